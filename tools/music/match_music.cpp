@@ -1,0 +1,39 @@
+// The match loop: a relaxed but steady groove in D dorian at 108 beats a
+// minute, 24 bars (53 s): eight bars of groove, then the tune twice.
+#include "composer.h"
+
+midi_song make_match_music()
+{
+    instrument_part flute = make_part(0, gm_pan_flute, 84, 72);
+    instrument_part guitar = make_part(1, gm_muted_guitar, 80, 40);
+    instrument_part keys = make_part(2, gm_electric_piano, 70, 88);
+    instrument_part bass = make_part(3, gm_finger_bass, 104, 64);
+    instrument_part drums = make_drum_part(88);
+
+    const char *chords[8] = {"Dm7", "Dm7", "G7", "G7", "Dm7", "Dm7", "Am7", "C"};
+    const int bars = 24;
+    for (int bar = 0; bar < bars; bar++) {
+        int t = bar * ticks_per_bar;
+        const char *chord = chords[bar % 8];
+        int root = chord_root(chord, note_key("D2"));
+        add_pattern(bass, t, {root}, "x--. ..x. x-.. x.o.", 98);
+        add_pattern(bass, t, {root + 7}, ".... .... .... ...x", 80);
+        std::vector<int> low = chord_keys(chord, note_key("D4"));
+        add_pattern(guitar, t, {low[0], low[1]}, "x.ox .xo. x.ox .xoo", 80);
+        add_pattern(keys, t, chord_keys(chord, note_key("F3")), "x--- ---. ..x- ----", 64);
+        add_pattern(drums, t, {drum_kick}, "x... ..x. x... ....", 100);
+        add_pattern(drums, t, {drum_snare}, bar % 8 == 7 ? ".... x... ..o. x.xx" : ".... x... .... x...", 86);
+        add_pattern(drums, t, {drum_closed_hat}, "x.o. x.o. x.o. x.ox", 62);
+        if (bar % 8 == 0) add_note(drums, t, ticks_per_step, drum_crash, 90);
+    }
+
+    const char *tune =
+        "A4:2 C5:2 D5:4> F5:2 E5:2 D5:2 C5:2 | D5:12 r:4 | "
+        "B4:2 D5:2 F5:4> G5:2 F5:2 D5:2 B4:2 | G4:12 r:4 | "
+        "A4:2 C5:2 D5:4> F5:2 A5:2 G5:2 F5:2 | D5:8 F5:4 G5:4 | "
+        "A5:4> G5:2 E5:2 C5:4 E5:4 | G5:8 E5:4 C5:4";
+    int t = add_melody(flute, 8 * ticks_per_bar, tune, 90);
+    add_melody(flute, t, tune, 96, 12);
+
+    return make_song(108, {flute, guitar, keys, bass, drums}, bars * ticks_per_bar);
+}

@@ -1,0 +1,36 @@
+// Tools for drawing the game's sound effects sample by sample: a float
+// buffer at a fixed rate, deterministic noise, envelopes and simple
+// filters, and the conversion to a peak-normalised 16-bit sample.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "assets.h"
+
+constexpr int effect_rate = 22050;
+
+using wave = std::vector<double>;
+
+wave make_wave(double seconds);
+double wave_time(int index);
+
+// Noise in -1..1 from a small linear congruential generator, so every
+// build makes the same sound.
+struct noise_source {
+    uint32_t state = 12345;
+};
+double next_noise(noise_source &source);
+
+// Envelope: a rise over `attack` seconds, then exponential decay with the
+// given half-life in seconds.
+double attack_decay(double t, double attack, double half_life);
+// A fade to silence over the last `seconds` of the wave, so it ends at 0.
+void fade_out_tail(wave &w, double seconds);
+
+// One-pole filters; `cutoff` in Hz.
+void low_pass(wave &w, double cutoff);
+void high_pass(wave &w, double cutoff);
+
+// Scales the wave so its largest magnitude is `peak` of full scale and
+// rounds it to a 16-bit mono sample at effect_rate.
+sound_sample to_sample(const wave &w, double peak = 0.95);
