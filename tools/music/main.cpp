@@ -1,0 +1,51 @@
+// kirr_sound_files: writes the game's four songs as standard MIDI files and
+// its four effects as WAV files into a folder. The build hands the songs to
+// pat2dat so the patch set holds just the instruments they play; the files
+// are also handy for listening with any player.
+//
+//   kirr_sound_files <folder>
+#include <cstdio>
+#include <string>
+
+#include "assets.h"
+#include "midi_file.h"
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    std::string dir = argv[1];
+    struct song_file {
+        const char *name;
+        midi_song (*make)();
+    } songs[] = {
+        {"menu.mid", make_menu_music},
+        {"select.mid", make_select_music},
+        {"match.mid", make_match_music},
+        {"victory.mid", make_victory_music},
+    };
+    struct effect_file {
+        const char *name;
+        sound_sample (*make)();
+    } effects[] = {
+        {"place.wav", make_place_sound},
+        {"refusal.wav", make_refusal_sound},
+        {"click.wav", make_click_sound},
+        {"explosion.wav", make_explosion_sound},
+    };
+    for (const song_file &s : songs) {
+        if (!write_bytes(dir + "/" + s.name, midi_file_bytes(s.make()))) {
+            std::fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), s.name);
+            return 1;
+        }
+    }
+    for (const effect_file &e : effects) {
+        if (!write_bytes(dir + "/" + e.name, wav_file_bytes(e.make()))) {
+            std::fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), e.name);
+            return 1;
+        }
+    }
+    return 0;
+}
