@@ -1,0 +1,26 @@
+#include "board/match.h"
+
+#include "board/board.h"
+#include "board/resolution.h"
+#include "board/status.h"
+#include "board/turn.h"
+#include "board/victory.h"
+#include "frontend/options_overlay.h"
+#include "present/catalogue.h"
+#include "present/sound.h"
+
+int play_match()
+{
+    reset_board();
+    apply_volumes();
+    play_music(MATCH_MUSIC, true);
+    draw_status();
+    for (;;) {
+        for (int player = 1; player <= 2; ++player) {
+            int result = play_turn(player);
+            if (result == OPTIONS_TO_MENU) return 1;
+            if (result == OPTIONS_QUIT) return 0;
+            if (resolve_explosions(player) == 0) return play_victory();
+        }
+    }
+}

@@ -1,0 +1,6 @@
+// A whole match: turns and chain reactions until a winner, then the
+// victory banner.
+#pragma once
+
+// Returns 1 to go back to the menu, 0 to quit the program.
+int play_match();

@@ -1,0 +1,180 @@
+#include "board/turn.h"
+
+#include <cstdlib>
+
+#include "board/board.h"
+#include "fighters/fighters.h"
+#include "frontend/options_overlay.h"
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/layers.h"
+#include "present/pacing.h"
+#include "present/sound.h"
+#include "shell/players.h"
+
+namespace {
+
+constexpr int CLICK_VOLUME = 80;
+constexpr int PLACE_VOLUME = 100;
+constexpr int REFUSAL_VOLUME = 100;
+constexpr const char *SCREENSHOT_FILE = "kirr_pic.pcx";
+
+struct turn_state {
+    int player;
+    int result = 0;
+    int column = 0, row = 0;
+    turn_action action = NO_ACTION;
+};
+
+int cursor_x(int column) { return cell_x(column) + 16; }
+int cursor_y(int row) { return cell_y(row) + 15; }
+
+void draw_cursor(const turn_state &t)
+{
+    blit(image_bitmap(piece_picture(t.player)), screen, 0, 0, cursor_x(t.column), cursor_y(t.row),
+         QUADRANT_WIDTH, QUADRANT_HEIGHT);
+}
+
+void hide_cursor(const turn_state &t)
+{
+    blit(board_layer, screen, cursor_x(t.column), cursor_y(t.row), cursor_x(t.column), cursor_y(t.row),
+         QUADRANT_WIDTH, QUADRANT_HEIGHT);
+}
+
+void refresh_frame()
+{
+    toggle_stance();
+    present_frame();
+}
+
+void play_turn_sound(int object, int volume, int player) { play_effect(object, volume, voice_pitch[player]); }
+
+void computer_turn(turn_state &t)
+{
+    int target_column, target_row;
+    turn_action chosen;
+    choose_computer_move(t.player, target_column, target_row, chosen);
+    while (target_column > t.column || target_row > t.row) {
+        start_step();
+        draw_cursor(t);
+        wait_ticks(10);
+        bool right = target_column > t.column;
+        play_turn_sound(CLICK_SOUND, CLICK_VOLUME, t.player);
+        refresh_frame();
+        if (right)
+            ++t.column;
+        else
+            ++t.row;
+        wait_ticks(15);
+        if (key[KEY_ESC]) options_overlay(&t.result);
+    }
+    if (chosen == DROP_WALL) {
+        --walls_left[t.player];
+    } else {
+        play_turn_sound(PLACE_SOUND, PLACE_VOLUME, t.player);
+    }
+    t.action = chosen;
+    start_step();
+}
+
+// A direction key that may move the cursor: the click, then the wait for
+// its release.
+bool take_step_key(int key_code, bool allowed, int player)
+{
+    if (!key[key_code] || !allowed) return false;
+    play_turn_sound(CLICK_SOUND, CLICK_VOLUME, player);
+    wait_key_released(key_code);
+    return true;
+}
+
+void human_turn(turn_state &t)
+{
+    start_step();
+    bool refresh_due = false;
+    while (t.action == NO_ACTION && t.result == 0) {
+        int ticks = step_ticks();
+        if (ticks <= 9)
+            draw_cursor(t);
+        else if (ticks > 10)
+            hide_cursor(t);
+        random();
+        if (key[KEY_ESC]) options_overlay(&t.result);
+
+        int step_column = 0, step_row = 0;
+        if (take_step_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
+        if (take_step_key(KEY_DOWN, t.row < ROWS - 1, t.player)) step_row = +1;
+        if (take_step_key(KEY_LEFT, t.column > 0, t.player)) step_column = -1;
+        if (take_step_key(KEY_RIGHT, t.column < COLUMNS - 1, t.player)) step_column = +1;
+        if (step_column || step_row) refresh_due = true;
+        int target_column = t.column + step_column, target_row = t.row + step_row;
+
+        if (key[KEY_ENTER] || key[KEY_SPACE]) {
+            if (may_drop_piece(target_column, target_row)) {
+                t.action = DROP_PIECE;
+                refresh_due = true;
+                play_turn_sound(PLACE_SOUND, PLACE_VOLUME, t.player);
+            } else {
+                play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
+            }
+            wait_keys_released(KEY_ENTER, KEY_SPACE);
+        }
+        if (key[KEY_W]) {
+            if (may_drop_wall(t.player, target_column, target_row)) {
+                --walls_left[t.player];
+                t.action = DROP_WALL;
+            } else {
+                play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
+            }
+            wait_key_released(KEY_W);
+        }
+        if (key[KEY_F1]) save_pcx(SCREENSHOT_FILE, screen, game_palette());
+        if (step_ticks() > 15) refresh_due = true;
+        if (refresh_due) {
+            refresh_frame();
+            t.column = target_column;
+            t.row = target_row;
+            start_step();
+            refresh_due = false;
+        }
+        if (t.action == NO_ACTION && t.result == 0) idle_moment();
+    }
+}
+
+}  // namespace
+
+bool may_drop_piece(int column, int row) { return cell_value(column, row) >= 0; }
+
+bool may_drop_wall(int player, int column, int row)
+{
+    return cell_value(column, row) == 0 && score[player] > 0 && walls_left[player] > 0;
+}
+
+void choose_computer_move(int player, int &column, int &row, turn_action &action)
+{
+    do {
+        column = static_cast<int>(random() % COLUMNS);
+        row = static_cast<int>(random() % ROWS);
+    } while (cell_value(column, row) < 0);
+    action = DROP_PIECE;
+    if (cell_value(column, row) == 0) {
+        long chance = random() % 10;
+        if (chance <= 1 && walls_left[player] != 0 && score[player] > 0) action = DROP_WALL;
+    }
+}
+
+int play_turn(int player)
+{
+    turn_state t;
+    t.player = player;
+    put_fighters_on_ground();
+    if (is_computer(player))
+        computer_turn(t);
+    else
+        human_turn(t);
+
+    if (t.action == DROP_PIECE)
+        add_piece(t.column, t.row, piece_picture(player), player);
+    else if (t.action == DROP_WALL)
+        place_wall(t.column, t.row);
+    return t.result;
+}

@@ -1,0 +1,101 @@
+#include "board/victory.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "board/board.h"
+#include "fighters/fighters.h"
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/cycle254.h"
+#include "present/layers.h"
+#include "present/pacing.h"
+#include "present/palette_roles.h"
+#include "present/sound.h"
+#include "shell/players.h"
+
+namespace {
+
+constexpr int BANNER_Y = 135;
+constexpr int BANNER_W = 400;
+constexpr int BANNER_H = 170;
+constexpr int BANNER_REST_X = 120;
+
+// Shows the banner over the board and fighters as they stood, then builds
+// the next frame's composite; a frame lasts at least one retrace tick.
+void show_banner_frame(BITMAP *banner, banner_place p)
+{
+    start_step();
+    if (banner) stretch_sprite(composite, banner, p.x, p.y, p.w, p.h);
+    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_fighters();
+    wait_ticks(1);
+}
+
+void glow_until_key(int winner)
+{
+    RGB colour = winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0};
+    int level = 1, step = +1;
+    for (;;) {
+        level += step;
+        if (level == 63 || level == 0) step = -step;
+        colour.g = static_cast<unsigned char>(level);
+        // One step per retrace tick: the X11 driver's vsync takes two.
+        wait_retrace();
+        set_color(BANNER_COLOUR, &colour);
+        random();
+        if (key[KEY_ESC] || key[KEY_SPACE]) return;
+    }
+}
+
+}  // namespace
+
+int match_winner() { return score[1] != 0 ? 1 : 2; }
+
+banner_place squeezed_banner(int winner, int s)
+{
+    return {winner == 1 ? BANNER_REST_X + s : BANNER_REST_X, BANNER_Y - s / 2, BANNER_W - s, BANNER_H + s};
+}
+
+int play_victory()
+{
+    remove_cycle254();
+    play_music(VICTORY_MUSIC, false);
+
+    int winner = match_winner(), loser = other_player(winner);
+    char text[32];
+    std::snprintf(text, sizeof text, "%s Wins!", display_name[winner]);
+    FONT *font = image_font(MAIN_FONT);
+    // Without a banner bitmap the sequence runs on without the banner.
+    BITMAP *banner = create_bitmap(text_length(font, text), text_height(font));
+    if (banner) {
+        text_mode(0);
+        textout(banner, font, text, 0, 0, BANNER_COLOUR);
+    }
+    RGB colour = winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0};
+    set_color(BANNER_COLOUR, &colour);
+
+    fighters[loser].frame = REELING_FRAME;
+    int x = winner == 1 ? -text_length(font, text) : SCREEN_WIDTH;
+    int step = winner == 1 ? +20 : -20;
+    while (x < 100 || x > 140) {
+        show_banner_frame(banner, {x, BANNER_Y, BANNER_W, BANNER_H});
+        x += step;
+    }
+
+    put_fighters_on_ground();
+    fighters[loser].frame = KNOCKED_DOWN_FRAME;
+    fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
+    fighters[winner].frame = STANCE_FRAME_A;
+    for (int s = 0; s <= 90; s += 10) show_banner_frame(banner, squeezed_banner(winner, s));
+    fighters[winner].frame = VICTORY_FRAME;
+    for (int s = 90; s >= 10; s -= 10) show_banner_frame(banner, squeezed_banner(winner, s));
+
+    if (banner) stretch_sprite(composite, banner, BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H);
+    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    glow_until_key(winner);
+
+    if (banner) destroy_bitmap(banner);
+    return 1;
+}

@@ -1,0 +1,70 @@
+#include "fighters/fighters.h"
+
+#include "present/allegro.h"
+#include "present/catalogue.h"
+#include "present/layers.h"
+#include "shell/players.h"
+
+fighter fighters[3] = {
+    {0, GROUND_LINE, 0},
+    {FIGHTER_1_ANCHOR_X, GROUND_LINE, STANCE_FRAME_A},
+    {FIGHTER_2_ANCHOR_X, GROUND_LINE, STANCE_FRAME_B},
+};
+
+int height_code_foot_line(char code)
+{
+    int c = static_cast<unsigned char>(code);
+    if (code == '0') return GROUND_LINE;
+    if (c > 'Z') return GROUND_LINE - 4 * (c - 'a');
+    return GROUND_LINE + 4 * (c - 'A');
+}
+
+void set_opening_poses()
+{
+    fighters[1] = {FIGHTER_1_ANCHOR_X, GROUND_LINE, STANCE_FRAME_A};
+    fighters[2] = {FIGHTER_2_ANCHOR_X, GROUND_LINE, STANCE_FRAME_B};
+}
+
+void put_fighters_on_ground()
+{
+    fighters[1].foot_line = GROUND_LINE;
+    fighters[2].foot_line = GROUND_LINE;
+}
+
+void toggle_stance()
+{
+    if (fighters[1].frame == STANCE_FRAME_A) {
+        fighters[1].frame = STANCE_FRAME_B;
+        fighters[2].frame = STANCE_FRAME_A;
+    } else {
+        fighters[1].frame = STANCE_FRAME_A;
+        fighters[2].frame = STANCE_FRAME_B;
+    }
+}
+
+void step_attack(int mover, int &sequence_index)
+{
+    int other = other_player(mover);
+    fighters[other].frame = STRUCK_FRAME;
+    fighters[other].foot_line = GROUND_LINE;
+    fighters[mover].foot_line = height_code_foot_line(height_sequence[mover][sequence_index]);
+    fighters[mover].frame = move_code_frame(move_sequence[mover][sequence_index]);
+    ++sequence_index;
+    if (move_sequence[mover][sequence_index] == '\0') sequence_index = 0;
+}
+
+int fighter_left_x(int player, int frame_width)
+{
+    return player == 1 ? fighters[1].anchor_x : fighters[2].anchor_x - frame_width;
+}
+
+int fighter_top_y(int player, int frame_height) { return fighters[player].foot_line - frame_height; }
+
+void draw_fighters()
+{
+    for (int player = 1; player <= 2; ++player) {
+        if (!character_datafile[player]) continue;
+        BITMAP *frame = static_cast<BITMAP *>(character_datafile[player][fighters[player].frame].dat);
+        draw_sprite(composite, frame, fighter_left_x(player, frame->w), fighter_top_y(player, frame->h));
+    }
+}

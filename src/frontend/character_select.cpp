@@ -1,0 +1,133 @@
+#include "frontend/character_select.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "fighters/roster.h"
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/cycle254.h"
+#include "present/datafile_check.h"
+#include "present/pacing.h"
+#include "present/palette_roles.h"
+#include "present/sound.h"
+#include "shell/players.h"
+
+namespace {
+
+constexpr int STAND_LINE = 290;
+constexpr int NAME_Y = 390;
+constexpr int CLICK_VOLUME = 80;
+constexpr int VOICE_VOLUME = 80;
+constexpr const char *BLANK_NAME = "          ";
+
+struct select_screen {
+    DATAFILE *pictures;
+    int x[ROSTER_SIZE];    // left edge of each left-half portrait
+    int top[ROSTER_SIZE];  // top of each portrait
+    int w[ROSTER_SIZE];
+};
+
+BITMAP *picture(const select_screen &s, int object) { return static_cast<BITMAP *>(s.pictures[object].dat); }
+
+void lay_out(select_screen &s)
+{
+    int x = 32;
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        BITMAP *portrait = picture(s, left_portrait(i));
+        s.x[i] = x;
+        s.w[i] = portrait->w;
+        s.top[i] = STAND_LINE - portrait->h;
+        x += portrait->w + 20;
+    }
+}
+
+// The side's half: 0 on the left, 320 on the right.
+int half_offset(int side) { return side == 1 ? 0 : 320; }
+int name_x(int side) { return side == 1 ? 160 : 480; }
+
+void draw_box(const select_screen &s, int side, int k, int colour)
+{
+    int dx = half_offset(side);
+    rect(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
+}
+
+void draw_name(int side, const char *text)
+{
+    textout_centre(screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
+}
+
+int choose_by_keys(const select_screen &s, int side)
+{
+    int k = 0;
+    for (;;) {
+        if (key[KEY_SPACE] || key[KEY_ENTER]) return k;
+        draw_box(s, side, k, CYCLED_COLOUR);
+        draw_name(side, roster[k].display_name);
+        for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
+            if (!key[key_code]) continue;
+            play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
+            wait_key_released(key_code);
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+        }
+        idle_moment();
+    }
+}
+
+void choose(const select_screen &s, int player)
+{
+    int side = player;
+    int k;
+    if (is_computer(player)) {
+        k = static_cast<int>(random() % ROSTER_SIZE);
+        draw_name(side, roster[k].display_name);
+    } else {
+        k = choose_by_keys(s, side);
+    }
+    play_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, 128, NORMAL_PITCH, 0);
+    int dx = half_offset(side);
+    rectfill(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
+    int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
+    draw_sprite(screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
+    chosen_character[player] = k;
+    std::strcpy(display_name[player], roster[k].display_name);
+    rest(1000);
+    wait_keys_released(KEY_SPACE, KEY_ENTER);
+}
+
+}  // namespace
+
+void character_select()
+{
+    clear_to_color(screen, black_index);
+    select_screen s;
+    s.pictures = load_checked_datafile("select.dat", check_select_datafile);
+    if (!s.pictures) {
+        chosen_character[1] = static_cast<int>(random() % ROSTER_SIZE);
+        chosen_character[2] = static_cast<int>(random() % ROSTER_SIZE);
+        return;
+    }
+    play_music(SELECT_MUSIC, true);
+    lay_out(s);
+    install_cycle254();
+
+    FONT *font = image_font(MAIN_FONT);
+    textout_centre(screen, font, "Character Select", 320, 50, white_index);
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        draw_sprite(screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
+        draw_sprite(screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
+    }
+    text_mode(black_index);
+    choose(s, 1);
+    textout_centre(screen, font, "VS", 320, NAME_Y, white_index);
+    choose(s, 2);
+
+    remove_cycle254();
+    fade_out(4);
+    fade_music(3);
+    stop_midi();
+    unload_datafile(s.pictures);
+}

@@ -1,0 +1,59 @@
+#include "frontend/help_credits.h"
+
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/layers.h"
+#include "present/pacing.h"
+#include "present/palette_roles.h"
+
+namespace {
+
+constexpr int HELP_TOP = 117;
+constexpr int HELP_HEIGHT = 363;
+
+struct credit_line {
+    int y;
+    int font;
+    const char *text;
+};
+
+const credit_line CREDITS[] = {
+    {124, MAIN_FONT, "Kirr! - made in 2026 by the Kirr! team"},
+    {160, STATUS_FONT, "Dedicated to everyone who ever lost a game of buttons on a kitchen table"},
+    {170, STATUS_FONT, "(but not finished until much, much later... tsk on me.)"},
+    {190, STATUS_FONT, "Built with the GNU Compiler Collection and CMake - gcc.gnu.org, cmake.org"},
+    {200, STATUS_FONT, "Game library: Allegro 4, by Shawn Hargreaves and the Allegro developers"},
+    {210, STATUS_FONT, "liballeg.org"},
+    {220, STATUS_FONT, "Background Graphics from various clipart collections"},
+    {230, STATUS_FONT, "Music composed note by note in code, played with the freepats instruments"},
+    {240, STATUS_FONT, "Fighters drawn pose by pose by the Kirr! team's own drawing code,"},
+    {250, STATUS_FONT, "captured straight into Allegro datafiles by our data builder"},
+    {260, STATUS_FONT, "Letters rasterised with FreeType (freetype.org) from the Terminus font,"},
+    {270, STATUS_FONT, "and conversion."},
+    {290, STATUS_FONT, "The idea of the fighting characters came from the Kirr! team's playtesters"},
+    {310, STATUS_FONT, "The Kirr! team has no web site: the README that came with the game is it"},
+    {320, STATUS_FONT, "No e-mail either: tell a friend what you think of the game instead"},
+    {340, STATUS_FONT, "Visit the Allegro community's pages, where games like this one are made:"},
+    {350, STATUS_FONT, "liballeg.org"},
+    {370, STATUS_FONT, "Try 'kirr -greet' for more babble"},
+    {410, MAIN_FONT, "ENJOY! :)"},
+};
+
+}  // namespace
+
+void show_help()
+{
+    blit(image_bitmap(HELP_PICTURE), screen, 0, 0, 0, HELP_TOP, SCREEN_WIDTH, HELP_HEIGHT);
+    wait_key_pressed(KEY_ESC);
+}
+
+void show_credits()
+{
+    BITMAP *picture = image_bitmap(MENU_PICTURE);
+    text_mode(-1);
+    clear_to_color(screen, getpixel(picture, 0, 0));
+    blit(picture, screen, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
+    for (const credit_line &line : CREDITS)
+        textout_centre(screen, image_font(line.font), line.text, SCREEN_WIDTH / 2, line.y, white_index);
+    wait_key_pressed(KEY_ESC);
+}

@@ -1,0 +1,5 @@
+// The help picture and the credits page, both left with ESC.
+#pragma once
+
+void show_help();
+void show_credits();

@@ -1,0 +1,145 @@
+#include "frontend/main_menu.h"
+
+#include <cstdlib>
+
+#include "frontend/help_credits.h"
+#include "frontend/options_overlay.h"
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/cycle254.h"
+#include "present/layers.h"
+#include "present/pacing.h"
+#include "present/palette_roles.h"
+#include "present/sound.h"
+#include "shell/exits.h"
+#include "shell/players.h"
+
+namespace {
+
+struct menu_item {
+    int key_code;
+    const char *text;
+    int game_mode;  // -1: leaves the game mode as it is
+};
+
+constexpr int ITEM_COUNT = 7;
+const menu_item ITEMS[ITEM_COUNT] = {
+    {KEY_D, "D)emo", DEMO_GAME},
+    {KEY_1, "1) Player game", ONE_PLAYER_GAME},
+    {KEY_2, "2) Player game", TWO_PLAYER_GAME},
+    {KEY_H, "H)elp", -1},
+    {KEY_A, "A)bout", -1},
+    {KEY_O, "O)ptions", -1},
+    {KEY_Q, "Q)uit to OS", -1},
+};
+enum { DEMO_ITEM = 1, ONE_PLAYER_ITEM, TWO_PLAYER_ITEM, HELP_ITEM, ABOUT_ITEM, OPTIONS_ITEM, QUIT_ITEM };
+
+constexpr int ITEM_X = 155;
+constexpr int FLASH_WIDTH = 330;
+constexpr int FLASH_HEIGHT = 24;
+constexpr const char *CREDIT_LINE = "Kirr! (c) 2026 the Kirr! team - made with Allegro";
+
+int item_y(int item) { return 170 + 24 * (item - 1); }
+bool is_game_item(int item) { return item >= DEMO_ITEM && item <= TWO_PLAYER_ITEM; }
+
+void enter_menu()
+{
+    fade_out(4);
+    fade_music(3);
+    stop_midi();
+    play_music(MENU_MUSIC, true);
+    apply_volumes();
+    remove_cycle254();
+}
+
+void draw_menu()
+{
+    BITMAP *picture = image_bitmap(MENU_PICTURE);
+    FONT *font = image_font(MAIN_FONT);
+    text_mode(-1);
+    clear_to_color(composite, getpixel(picture, 0, 0));
+    blit(picture, composite, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
+    for (int i = 0; i < ITEM_COUNT; ++i) textout(composite, font, ITEMS[i].text, ITEM_X, item_y(i + 1), white_index);
+    textout_centre(composite, font, CREDIT_LINE, SCREEN_WIDTH / 2, 440, white_index);
+    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+int wait_for_choice()
+{
+    int chosen = 0;
+    while (chosen == 0) {
+        random();
+        for (int i = 0; i < ITEM_COUNT; ++i) {
+            if (!key[ITEMS[i].key_code]) continue;
+            chosen = i + 1;
+            if (ITEMS[i].game_mode >= 0) game_mode = ITEMS[i].game_mode;
+            wait_key_released(ITEMS[i].key_code);
+        }
+        if (chosen == 0) idle_moment();
+    }
+    return chosen;
+}
+
+// The chosen line blinks ten times; for a game the menu music fades with it.
+void flash_item(int item)
+{
+    BITMAP *plain = create_bitmap(FLASH_WIDTH, FLASH_HEIGHT);
+    BITMAP *lit = create_bitmap(FLASH_WIDTH, FLASH_HEIGHT);
+    if (plain && lit) {
+        int y = 146 + 24 * item;
+        blit(screen, plain, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
+        drawing_mode(DRAW_MODE_XOR, nullptr, 0, 0);
+        rectfill(screen, ITEM_X, y, ITEM_X + FLASH_WIDTH - 1, y + FLASH_HEIGHT - 1, black_index);
+        blit(screen, lit, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
+        solid_mode();
+        for (int factor = 1000; factor >= 100; factor -= 100) {
+            if (is_game_item(item)) apply_faded_volumes(factor);
+            start_step();
+            blit(lit, screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
+            wait_ticks(5);
+            blit(plain, screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
+            wait_ticks(7);
+        }
+    }
+    if (plain) destroy_bitmap(plain);
+    if (lit) destroy_bitmap(lit);
+    if (is_game_item(item)) {
+        stop_midi();
+        apply_volumes();
+    }
+}
+
+}  // namespace
+
+void main_menu()
+{
+    enter_menu();
+    bool faded_in = false;
+    for (;;) {
+        draw_menu();
+        if (!faded_in) {
+            fade_in(game_palette(), 4);
+            faded_in = true;
+        }
+        int item = wait_for_choice();
+        flash_item(item);
+        switch (item) {
+        case HELP_ITEM:
+            show_help();
+            break;
+        case ABOUT_ITEM:
+            show_credits();
+            break;
+        case OPTIONS_ITEM: {
+            int result;
+            options_overlay(&result);
+            if (result == OPTIONS_QUIT) normal_exit();
+            break;
+        }
+        case QUIT_ITEM:
+            normal_exit();
+        default:
+            return;
+        }
+    }
+}

@@ -1,0 +1,6 @@
+// The main menu: demonstration, one- or two-player game, help, about,
+// options and quit.
+#pragma once
+
+// Returns once a game was chosen, with the game mode set.
+void main_menu();

@@ -1,0 +1,11 @@
+// The options band: music and effect volumes, back to the game, the menu,
+// or out of the program.
+#pragma once
+
+enum options_result { OPTIONS_GO_ON = 0, OPTIONS_TO_MENU = 1, OPTIONS_QUIT = 2 };
+
+// Sets *result to 0, 1 or 2 and returns when ESC is pressed or R or Q is.
+void options_overlay(int *result);
+
+// One volume step: +5 only from 250 or less, -5 only from 5 or more.
+int step_volume(int volume, int change);

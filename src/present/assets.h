@@ -1,0 +1,12 @@
+// The main datafile and typed access to its objects by catalogue number.
+#pragma once
+#include "present/allegro.h"
+#include "present/catalogue.h"
+
+extern DATAFILE *images;  // images.dat, held from start-up to exit
+
+inline BITMAP *image_bitmap(int n) { return static_cast<BITMAP *>(images[n].dat); }
+inline FONT *image_font(int n) { return static_cast<FONT *>(images[n].dat); }
+inline MIDI *image_midi(int n) { return static_cast<MIDI *>(images[n].dat); }
+inline SAMPLE *image_sample(int n) { return static_cast<SAMPLE *>(images[n].dat); }
+inline RGB *game_palette() { return static_cast<RGB *>(images[GAME_PALETTE].dat); }

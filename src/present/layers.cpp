@@ -1,0 +1,14 @@
+#include "present/layers.h"
+
+#include "fighters/fighters.h"
+
+BITMAP *backdrop = nullptr;
+BITMAP *board_layer = nullptr;
+BITMAP *composite = nullptr;
+
+void present_frame()
+{
+    blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    draw_fighters();
+    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}

@@ -1,0 +1,28 @@
+// Every wait of the game goes through these helpers. They poll the retrace
+// counter or the key state like the game always has, but hand the processor
+// back between polls, and they are where a click on the window's close
+// button is noticed and acted on.
+#pragma once
+
+// Sets the retrace counter to 0: the start of a timed step.
+void start_step();
+// The retrace ticks since the step started.
+int step_ticks();
+// Waits until at least `ticks` retrace ticks have passed since start_step.
+void wait_ticks(int ticks);
+// Waits for the next retrace tick (70 a second).
+void wait_retrace();
+
+// Key waits: until the key is up; until both keys are up; until it is down.
+void wait_key_released(int key_code);
+void wait_keys_released(int key_code_a, int key_code_b);
+void wait_key_pressed(int key_code);
+
+// One idle moment inside a polling loop: yields the processor and ends the
+// program normally if the window was asked to close.
+void idle_moment();
+
+// Asks Allegro to report clicks on the window's close button.
+void watch_close_button();
+// True once the close button was clicked.
+bool close_requested();

@@ -1,0 +1,27 @@
+// Music and effects: the two volume settings and how they reach the library,
+// the music fade, and the effect calls every screen uses.
+#pragma once
+
+extern int midi_volume;  // music, as the settings file and the options keep it
+extern int digi_volume;  // effects
+
+constexpr int DEFAULT_VOLUME = 220;
+
+// The library's volume argument for a setting: above 255 plays at the
+// maximum, a negative setting leaves the library's volume as it was.
+int library_volume(int setting);
+
+// set_volume with both settings; with the music scaled by factor/1000.
+void apply_volumes();
+void apply_faded_volumes(int factor);
+
+// The music fade: ten steps from the full setting down to a tenth, each
+// held for ticks_per_step retrace ticks. The caller stops the music.
+void fade_music(int ticks_per_step);
+
+// Plays an images.dat track, looping or once.
+void play_music(int object, bool loop);
+// Plays an images.dat effect, centred, not looping.
+void play_effect(int object, int volume, int frequency);
+
+constexpr int NORMAL_PITCH = 1000;

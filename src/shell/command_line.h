@@ -1,0 +1,12 @@
+// The command line: "?" asks for the usage line, "!" turns sound off,
+// "-greet" prints the console greeting instead of starting the game.
+#pragma once
+
+extern bool no_sound;
+
+constexpr const char *USAGE_MESSAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n";
+
+// Ends the program with the usage line when the first argument starts with "?".
+void check_usage(int argc, char **argv);
+// Handles every argument in order; "-greet" does not return.
+void handle_arguments(int argc, char **argv);

@@ -1,0 +1,58 @@
+#include "shell/exits.h"
+
+#include <initializer_list>
+#include <cstdio>
+#include <cstdlib>
+
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/layers.h"
+#include "shell/players.h"
+#include "shell/settings.h"
+
+DATAFILE *images = nullptr;
+
+namespace {
+
+const char *const FAREWELL_BANNER =
+    "Kirr! V1.0 - 13 Jan 98\n"
+    "Thanks for playing!\n"
+    "Kirr! (c) 2026 the Kirr! team, made with Allegro, FreeType and freepats.\n"
+    "News, source and the full README are in the folder the game came in.\n"
+    "\n"
+    "Until the next chain reaction, friend!";
+
+void release_resources()
+{
+    for (BITMAP **b : {&board_layer, &composite, &backdrop}) {
+        if (*b) destroy_bitmap(*b);
+        *b = nullptr;
+    }
+    for (DATAFILE **d : {&images, &character_datafile[1], &character_datafile[2]}) {
+        if (*d) unload_datafile(*d);
+        *d = nullptr;
+    }
+}
+
+}  // namespace
+
+void fatal_exit(const char *message)
+{
+    allegro_exit();
+    std::printf("%s\n", message);
+    set_volume(255, 255);
+    release_resources();
+    std::fflush(stdout);
+    std::exit(FATAL_EXIT_STATUS);
+}
+
+void normal_exit()
+{
+    allegro_exit();
+    std::printf("%s", FAREWELL_BANNER);
+    write_settings();
+    set_volume(255, 255);
+    release_resources();
+    std::fflush(stdout);
+    std::exit(0);
+}

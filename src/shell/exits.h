@@ -1,0 +1,12 @@
+// The two ways the game ends. Neither returns.
+#pragma once
+
+// Leaves graphics, prints the message and a line break, releases what is
+// held and exits with status 5.
+[[noreturn]] void fatal_exit(const char *message);
+
+// Leaves graphics, prints the farewell banner, writes the settings file,
+// releases what is held and exits with status 0.
+[[noreturn]] void normal_exit();
+
+constexpr int FATAL_EXIT_STATUS = 5;

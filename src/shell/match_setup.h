@@ -1,0 +1,8 @@
+// Prepares the screen for a new match: the cycled colour, a random
+// backdrop, the board frame and the fighters, faded in.
+#pragma once
+
+void setup_match();
+
+// Draws the board frame of tiles onto the board layer.
+void draw_board_frame();

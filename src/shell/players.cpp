@@ -1,0 +1,15 @@
+#include "shell/players.h"
+
+int game_mode = TWO_PLAYER_GAME;
+int chosen_character[3] = {0, 0, 0};
+char display_name[3][DISPLAY_NAME_SIZE] = {};
+DATAFILE *character_datafile[3] = {nullptr, nullptr, nullptr};
+char move_sequence[3][SEQUENCE_BUFFER_SIZE] = {};
+char height_sequence[3][SEQUENCE_BUFFER_SIZE] = {};
+int knock_down_offset[3] = {0, 0, 0};
+int voice_pitch[3] = {1000, 1000, 1000};
+
+bool is_computer(int player)
+{
+    return game_mode == DEMO_GAME || (game_mode == ONE_PLAYER_GAME && player == 2);
+}

@@ -1,0 +1,24 @@
+// Program-wide state of the two players and of the kind of game.
+#pragma once
+#include "present/allegro.h"
+
+enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2 };
+extern int game_mode;
+
+constexpr int SEQUENCE_BUFFER_SIZE = 50;
+constexpr int DISPLAY_NAME_SIZE = 10;
+
+// Indexed by player number, 1 or 2 (entry 0 unused).
+extern int chosen_character[3];
+extern char display_name[3][DISPLAY_NAME_SIZE];
+extern DATAFILE *character_datafile[3];
+extern char move_sequence[3][SEQUENCE_BUFFER_SIZE];
+extern char height_sequence[3][SEQUENCE_BUFFER_SIZE];
+extern int knock_down_offset[3];
+extern int voice_pitch[3];
+
+// Whether the computer plays this player's turns in the current game mode.
+bool is_computer(int player);
+
+// The opponent of a player.
+inline int other_player(int player) { return 3 - player; }

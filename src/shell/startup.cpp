@@ -1,0 +1,80 @@
+#include "shell/startup.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "present/allegro.h"
+#include "present/assets.h"
+#include "present/cycle254.h"
+#include "present/data_path.h"
+#include "present/datafile_check.h"
+#include "present/layers.h"
+#include "present/pacing.h"
+#include "present/palette_roles.h"
+#include "present/sound.h"
+#include "shell/command_line.h"
+#include "shell/exits.h"
+#include "shell/players.h"
+#include "shell/settings.h"
+
+namespace {
+
+// With no X display Allegro's normal start fails and later calls would
+// crash; the display-less system keeps the command line working, and the
+// graphics mode then fails in the usual way.
+bool start_library()
+{
+    set_uformat(U_ASCII);
+    if (allegro_init() == 0) return true;
+    install_allegro(SYSTEM_NONE, &errno, atexit);
+    return false;
+}
+
+void start_sound()
+{
+    // DIGMID looks for its patch set beside the program; an installed copy
+    // keeps it with the rest of the data.
+    set_config_string("sound", "patches", data_file_path("patches.dat").c_str());
+    if (no_sound)
+        install_sound(DIGI_NONE, MIDI_NONE, nullptr);
+    else
+        install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+}
+
+}  // namespace
+
+void start_up(int argc, char **argv)
+{
+    check_usage(argc, argv);
+    std::printf("\n\nInitialize Kirr! 1.0 (13 Jan 98)...\n");
+
+    bool have_display = start_library();
+    if (have_display) {
+        install_timer();
+        install_keyboard();
+    }
+    lock_cycle254();
+    game_mode = TWO_PLAYER_GAME;
+    no_sound = false;
+    handle_arguments(argc, argv);
+    if (have_display) start_sound();
+
+    read_settings();
+
+    images = load_checked_datafile("images.dat", check_images_datafile);
+    if (!images) fatal_exit("Cannot load images.dat");
+
+    board_layer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (board_layer) composite = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    if (!board_layer || !composite) fatal_exit("Cannot reserve data memory.");
+
+    set_window_title("Kirr!");
+    set_color_depth(8);
+    if (!have_display || set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT) != 0)
+        fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
+    watch_close_button();
+
+    set_palette(game_palette());
+    find_palette_roles();
+}
