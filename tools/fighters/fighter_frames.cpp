@@ -1,29 +1,27 @@
 // The fighters' frames: every pose of every character, drawn by code.
+// Player 1's fighter faces right; player 2's is the same figure in its own
+// colours, turned to face left.
 #include "assets.h"
-#include "palette.h"
+#include "figure_paint.h"
+#include "roster_designs.h"
 
-namespace {
-
-// Frames each character's datafile holds: the six poses and its attack frames.
-int frame_count(int character)
+character_design character_design_of(int character, int player)
 {
-    static const int counts[4] = {16, 12, 14, 15};
-    return counts[character & 3];
+    switch (character) {
+    case 0: return kirr_li_design(player);
+    case 1: return rkirr_design(player);
+    case 2: return zang_kirr_design(player);
+    default: return bob_design(player);
+    }
 }
-
-image plain_figure(int height, int width, uint8_t colour)
-{
-    image img(width, height, colour);
-    return img;
-}
-
-}  // namespace
 
 std::vector<image> make_fighter_frames(int character, int player)
 {
+    character_design d = character_design_of(character, player);
     std::vector<image> frames;
-    uint8_t colour = uint8_t(pal::ramp(player == 1 ? pal::RED : pal::BLUE, 8));
-    for (int n = 0; n < frame_count(character); ++n)
-        frames.push_back(plain_figure(80 + character * 5, n < 2 ? 40 : 60, colour));
+    for (const pose &p : d.frames) {
+        image frame = draw_figure(d.build, d.look, p);
+        frames.push_back(player == 2 ? mirrored(frame) : frame);
+    }
     return frames;
 }

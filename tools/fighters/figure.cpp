@@ -1,0 +1,312 @@
+#include "figure.h"
+
+#include <cmath>
+
+namespace {
+
+enum body_part { FAR_ARM = 1, FAR_LEG, TRUNK, NEAR_LEG, HEAD, NEAR_ARM, EFFECT };
+
+struct point {
+    float x, y;
+};
+point operator+(point a, point b) { return {a.x + b.x, a.y + b.y}; }
+point operator-(point a, point b) { return {a.x - b.x, a.y - b.y}; }
+point operator*(point a, float k) { return {a.x * k, a.y * k}; }
+
+const float DEG = 3.14159265f / 180.0f;
+
+// A unit vector at an angle from straight down, positive toward the front.
+point limb_dir(float degrees) { return {std::sin(degrees * DEG), std::cos(degrees * DEG)}; }
+
+struct painter {
+    figure_canvas &c;
+    point origin;
+    float scale;
+
+    point at(point p) const { return origin + p * scale; }
+    void capsule(point a, point b, float ra, float rb, const material &m, int part, int shade) const
+    {
+        point pa = at(a), pb = at(b);
+        paint_capsule(c, pa.x, pa.y, pb.x, pb.y, ra * scale, rb * scale, m, {part, shade});
+    }
+    void ball(point a, float r, const material &m, int part, int shade) const
+    {
+        point pa = at(a);
+        paint_ball(c, pa.x, pa.y, r * scale, m, {part, shade});
+    }
+    void triangle(point a, point b, point d, int colour, int part) const
+    {
+        point pa = at(a), pb = at(b), pd = at(d);
+        paint_triangle(c, pa.x, pa.y, pb.x, pb.y, pd.x, pd.y, colour, part);
+    }
+    void mark(point a, int colour) const
+    {
+        point pa = at(a);
+        paint_mark(c, int(std::floor(pa.x)), int(std::floor(pa.y)), colour);
+    }
+    void pixel_block(point a, float size, int colour) const
+    {
+        point pa = at(a);
+        int n = std::max(1, int(std::lround(size * scale)));
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x)
+                paint_mark(c, int(std::floor(pa.x)) + x, int(std::floor(pa.y)) + y, colour);
+    }
+};
+
+struct skeleton {
+    point hip, up, forward;
+    point near_shoulder, far_shoulder, neck, head;
+    point near_hip, far_hip;
+    point near_elbow, near_wrist, far_elbow, far_wrist;
+    float near_hand_angle, far_hand_angle;
+    point near_knee, near_ankle, far_knee, far_ankle;
+    float near_shin_angle, far_shin_angle;
+    float head_angle;
+};
+
+skeleton pose_skeleton(const body_build &b, const pose &p)
+{
+    skeleton s;
+    s.hip = {0, 0};
+    s.up = {std::sin(p.lean * DEG), -std::cos(p.lean * DEG)};
+    s.forward = {std::cos(p.lean * DEG), std::sin(p.lean * DEG)};
+    s.neck = s.hip + s.up * b.torso;
+    point shoulder = s.hip + s.up * (b.torso * 0.86f);
+    s.near_shoulder = shoulder + s.forward * (b.spread * 0.35f);
+    s.far_shoulder = shoulder - s.forward * (b.spread * 0.65f);
+    s.head_angle = p.lean + p.head;
+    point head_up = {std::sin(s.head_angle * DEG), -std::cos(s.head_angle * DEG)};
+    s.head = s.neck + head_up * (b.neck + b.head_r * 0.85f);
+    s.near_hip = s.hip + s.forward * (b.spread * 0.25f);
+    s.far_hip = s.hip - s.forward * (b.spread * 0.45f);
+
+    s.near_elbow = s.near_shoulder + limb_dir(p.near_shoulder) * b.upper_arm;
+    s.near_hand_angle = p.near_shoulder + p.near_elbow;
+    s.near_wrist = s.near_elbow + limb_dir(s.near_hand_angle) * b.forearm;
+    s.far_elbow = s.far_shoulder + limb_dir(p.far_shoulder) * b.upper_arm;
+    s.far_hand_angle = p.far_shoulder + p.far_elbow;
+    s.far_wrist = s.far_elbow + limb_dir(s.far_hand_angle) * b.forearm;
+
+    s.near_knee = s.near_hip + limb_dir(p.near_hip) * b.thigh;
+    s.near_shin_angle = p.near_hip - p.near_knee;
+    s.near_ankle = s.near_knee + limb_dir(s.near_shin_angle) * b.shin;
+    s.far_knee = s.far_hip + limb_dir(p.far_hip) * b.thigh;
+    s.far_shin_angle = p.far_hip - p.far_knee;
+    s.far_ankle = s.far_knee + limb_dir(s.far_shin_angle) * b.shin;
+    return s;
+}
+
+void draw_arm(const painter &pt, const body_build &b, const body_look &look, point shoulder,
+              point elbow, point wrist, float hand_angle, bool open_hand, int part, int shade)
+{
+    const material &skin = look.skin;
+    pt.capsule(shoulder, elbow, b.shoulder_r, b.elbow_r, skin, part, shade);
+    pt.capsule(elbow, wrist, b.elbow_r, b.wrist_r, skin, part, shade);
+    if (look.top_kind == TOP_GI) {
+        point cuff = shoulder + (elbow - shoulder) * 1.15f;
+        pt.capsule(shoulder, cuff, b.shoulder_r + 0.6f, b.elbow_r + 0.9f, look.top, part, shade);
+    } else if (look.top_kind == TOP_TSHIRT) {
+        point cuff = shoulder + (elbow - shoulder) * 0.55f;
+        pt.capsule(shoulder, cuff, b.shoulder_r + 0.7f, b.shoulder_r + 0.5f, look.top, part, shade);
+    }
+    if (look.wristbands) {
+        point band = elbow + (wrist - elbow) * 0.78f;
+        pt.capsule(band, wrist, b.wrist_r + 0.6f, b.wrist_r + 0.6f, look.band, part, shade);
+    }
+    point dir = limb_dir(hand_angle);
+    if (open_hand) {
+        pt.capsule(wrist, wrist + dir * (b.fist_r * 2.2f), b.fist_r * 0.75f, b.fist_r * 0.6f, skin,
+                   part, shade);
+    } else {
+        pt.ball(wrist + dir * (b.fist_r * 0.7f), b.fist_r, skin, part, shade);
+    }
+}
+
+void draw_leg(const painter &pt, const body_build &b, const body_look &look, point hip, point knee,
+              point ankle, float shin_angle, float foot_turn, int part, int shade)
+{
+    point foot_dir = limb_dir(shin_angle + 90.0f - foot_turn);
+    point heel = ankle - foot_dir * (b.foot_r * 0.6f);
+    point toe = ankle + foot_dir * b.foot_len;
+    if (look.legs_kind == LEGS_LONG) {
+        pt.capsule(ankle, toe, b.foot_r, b.foot_r * 0.85f, look.shoes, part, shade);
+        pt.capsule(heel, ankle, b.foot_r, b.foot_r, look.shoes, part, shade);
+        pt.capsule(hip, knee, b.thigh_r + 0.5f, b.knee_r + 0.5f, look.legwear, part, shade);
+        pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
+    } else {
+        pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
+        point trunk_end = hip + (knee - hip) * 0.4f;
+        pt.capsule(hip, trunk_end, b.thigh_r + 0.6f, b.thigh_r + 0.4f, look.legwear, part, shade);
+        point boot_top = knee + (ankle - knee) * 0.35f;
+        pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
+        pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
+        pt.capsule(heel, toe, b.foot_r, b.foot_r * 0.9f, look.shoes, part, shade);
+    }
+}
+
+void draw_trunk(const painter &pt, const body_build &b, const body_look &look, const skeleton &s)
+{
+    const material &cloth = look.top_kind == TOP_BARE ? look.skin : look.top;
+    point chest = s.hip + s.up * (b.torso * 0.62f);
+    pt.capsule(s.neck, s.head, b.head_r * 0.42f, b.head_r * 0.42f, look.skin, TRUNK, 0);
+    pt.capsule(s.hip, chest, b.hip_r, b.chest_r, cloth, TRUNK, 0);
+    pt.capsule(chest, s.neck, b.chest_r, b.chest_r * 0.62f, cloth, TRUNK, 0);
+    if (look.top_kind == TOP_BARE) {
+        // chest muscles and a navel line
+        pt.ball(chest + s.forward * (b.chest_r * 0.45f), b.chest_r * 0.55f, look.skin, TRUNK, 0);
+    }
+    if (look.top_kind == TOP_GI) {
+        // the crossed lapels leave a V of skin at the throat
+        point throat = s.neck - s.up * 1.0f + s.forward * (b.chest_r * 0.35f);
+        pt.triangle(throat + s.forward * 1.5f, throat - s.up * 6.0f + s.forward * 0.5f,
+                    throat - s.forward * 2.0f, pal::ramp(look.skin.ramp, look.skin.light - 3), TRUNK);
+    }
+    if (b.belly_r > 0) {
+        point belly = s.hip + s.up * (b.torso * 0.32f) + s.forward * (b.hip_r * 0.35f);
+        pt.ball(belly, b.belly_r, look.skin, TRUNK, 0);
+    }
+    if (look.legs_kind == LEGS_TRUNKS) {
+        pt.capsule(s.hip - s.up * 1.0f, s.hip + s.up * (b.torso * 0.2f), b.hip_r + 0.8f,
+                   b.hip_r + 0.4f, look.legwear, TRUNK, 0);
+    } else {
+        pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.12f), b.hip_r + 0.6f, b.hip_r + 0.4f,
+                   look.legwear, TRUNK, 0);
+        if (look.top_kind != TOP_BARE)
+            pt.capsule(s.hip + s.up * (b.torso * 0.2f), chest, b.hip_r + 0.4f, b.chest_r, cloth,
+                       TRUNK, 0);
+    }
+    // belt across the waist, its knot at the front
+    point waist = s.hip + s.up * (b.torso * 0.22f);
+    float half = b.hip_r + 0.7f;
+    pt.capsule(waist - s.forward * half, waist + s.forward * half, 1.3f, 1.3f, look.belt, TRUNK, 0);
+    if (look.top_kind == TOP_GI || look.top_kind == TOP_BARE) {
+        point knot = waist + s.forward * (half * 0.8f);
+        pt.capsule(knot, knot - s.up * 7.0f + s.forward * 1.0f, 1.0f, 0.8f, look.belt, TRUNK, 0);
+        pt.capsule(knot, knot - s.up * 6.0f - s.forward * 2.0f, 1.0f, 0.8f, look.belt, TRUNK, 0);
+    }
+}
+
+void draw_head(const painter &pt, const body_build &b, const body_look &look, const skeleton &s,
+               bool eyes_shut)
+{
+    float r = b.head_r;
+    float a = s.head_angle * DEG;
+    point up = {std::sin(a), -std::cos(a)}, fwd = {std::cos(a), std::sin(a)};
+    auto local = [&](float u, float v) { return s.head + fwd * (u * r) - up * (v * r); };
+    int hair_dark = pal::ramp(look.hair.ramp, look.hair.dark);
+    switch (look.hair_kind) {
+    case HAIR_BUN:
+        pt.ball(local(-0.95f, -0.55f), r * 0.45f, look.hair, HEAD, 0);
+        pt.capsule(local(-0.9f, -0.5f), local(-1.6f, 0.9f), r * 0.22f, r * 0.12f, look.hair, HEAD, 1);
+        pt.ball(local(-0.12f, -0.14f), r * 1.02f, look.hair, HEAD, 0);
+        pt.ball(local(0.2f, 0.16f), r * 0.8f, look.skin, HEAD, 0);
+        pt.capsule(local(0.1f, -0.62f), local(0.72f, -0.42f), r * 0.2f, r * 0.12f, look.hair, HEAD, 0);
+        break;
+    case HAIR_SPIKES:
+        pt.triangle(local(-0.2f, -0.9f), local(0.6f, -0.6f), local(0.1f, -1.7f), hair_dark + 4, HEAD);
+        pt.triangle(local(-0.7f, -0.6f), local(0.1f, -0.8f), local(-0.6f, -1.75f), hair_dark + 3, HEAD);
+        pt.triangle(local(-0.9f, -0.2f), local(-0.5f, -0.8f), local(-1.6f, -1.1f), hair_dark + 2, HEAD);
+        pt.ball(local(-0.1f, -0.16f), r * 1.0f, look.hair, HEAD, 0);
+        pt.ball(local(0.2f, 0.17f), r * 0.8f, look.skin, HEAD, 0);
+        break;
+    case HAIR_BALD_BEARD:
+        pt.ball(s.head, r, look.skin, HEAD, 0);
+        pt.capsule(local(-0.8f, -0.5f), local(0.35f, -0.95f), r * 0.22f, r * 0.2f, look.hair, HEAD, 0);
+        pt.capsule(local(-0.15f, 0.55f), local(0.72f, 0.7f), r * 0.45f, r * 0.35f, look.hair, HEAD, 0);
+        pt.capsule(local(-0.35f, 0.15f), local(-0.15f, 0.55f), r * 0.3f, r * 0.4f, look.hair, HEAD, 0);
+        break;
+    case HAIR_SHORT:
+        pt.ball(local(-0.1f, -0.16f), r * 1.02f, look.hair, HEAD, 0);
+        pt.ball(local(0.22f, 0.2f), r * 0.8f, look.skin, HEAD, 0);
+        pt.triangle(local(0.2f, -0.95f), local(0.95f, -0.35f), local(0.45f, -0.55f), hair_dark + 6, HEAD);
+        break;
+    }
+    if (look.headband) {
+        pt.capsule(local(-0.95f, -0.35f), local(0.9f, -0.55f), r * 0.2f, r * 0.2f, look.band, HEAD, 0);
+        pt.capsule(local(-0.95f, -0.35f), local(-1.9f, 0.1f), r * 0.16f, r * 0.1f, look.band, HEAD, 1);
+        pt.capsule(local(-0.95f, -0.35f), local(-1.7f, 0.5f), r * 0.16f, r * 0.1f, look.band, HEAD, 2);
+    }
+    // ear, eye, brow and mouth
+    pt.ball(local(-0.15f, 0.05f), r * 0.24f, look.skin, HEAD, 1);
+    int eye = pal::ramp(pal::GREY, 1);
+    if (eyes_shut) {
+        pt.mark(local(0.45f, 0.08f), eye);
+        pt.mark(local(0.6f, 0.08f), eye);
+    } else {
+        pt.pixel_block(local(0.52f, -0.05f), 1.0f, eye);
+        pt.pixel_block(local(0.52f, 0.08f), 1.0f, eye);
+    }
+    pt.mark(local(0.45f, -0.28f), pal::ramp(look.hair.ramp, 2));
+    pt.mark(local(0.55f, -0.28f), pal::ramp(look.hair.ramp, 2));
+    pt.mark(local(0.68f, 0.5f), pal::ramp(look.skin.ramp, 3));
+}
+
+void draw_star(const painter &pt, point centre, float size, int colour)
+{
+    point up = {0, -size}, right = {size, 0};
+    pt.triangle(centre - up, centre + right * 0.35f, centre - right * 0.35f, colour, EFFECT);
+    pt.triangle(centre + up, centre + right * 0.35f, centre - right * 0.35f, colour, EFFECT);
+    pt.triangle(centre - right, centre + up * 0.35f, centre - up * 0.35f, colour, EFFECT);
+    pt.triangle(centre + right, centre + up * 0.35f, centre - up * 0.35f, colour, EFFECT);
+}
+
+// A burst at a striking hand or foot: pointed rays in white and gold.
+void draw_impact(const painter &pt, point at, point forward)
+{
+    point c = at + forward * 5.0f;
+    for (int k = 0; k < 8; ++k) {
+        float a = (k * 45.0f + 22.5f) * DEG;
+        float len = (k % 2) ? 5.5f : 8.0f;
+        point ray = {std::cos(a) * len, std::sin(a) * len};
+        point side = {-std::sin(a) * 1.4f, std::cos(a) * 1.4f};
+        pt.triangle(c + side, c - side, c + ray, pal::ramp(pal::GOLD, k % 2 ? 11 : 14), EFFECT);
+    }
+    pt.ball(c, 2.2f, {pal::GOLD, 15, 15}, EFFECT, 0);
+}
+
+}  // namespace
+
+image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale)
+{
+    int size = int(260 * scale);
+    figure_canvas canvas(size, size);
+    painter pt{canvas, {size * 0.5f, size * 0.58f}, scale};
+    skeleton s = pose_skeleton(b, p);
+    bool open = (p.effects & FX_OPEN_HANDS) != 0;
+
+    auto far_arm = [&] {
+        draw_arm(pt, b, look, s.far_shoulder, s.far_elbow, s.far_wrist, s.far_hand_angle, open,
+                 FAR_ARM, (p.effects & FX_FAR_ARM_FRONT) ? 1 : 2);
+    };
+    if (!(p.effects & FX_FAR_ARM_FRONT)) far_arm();
+    draw_leg(pt, b, look, s.far_hip, s.far_knee, s.far_ankle, s.far_shin_angle, p.far_foot, FAR_LEG, 2);
+    draw_trunk(pt, b, look, s);
+    draw_leg(pt, b, look, s.near_hip, s.near_knee, s.near_ankle, s.near_shin_angle, p.near_foot,
+             NEAR_LEG, 0);
+    draw_head(pt, b, look, s, (p.effects & FX_EYES_SHUT) != 0);
+    if (p.effects & FX_FAR_ARM_FRONT) far_arm();
+    draw_arm(pt, b, look, s.near_shoulder, s.near_elbow, s.near_wrist, s.near_hand_angle, open,
+             NEAR_ARM, 0);
+
+    if (p.effects & FX_DIZZY) {
+        for (int k = 0; k < 3; ++k) {
+            float a = (200.0f + k * 70.0f) * DEG;
+            point c = s.head + point{std::cos(a) * b.head_r * 1.6f, -b.head_r * 1.5f + std::sin(a) * 3.0f};
+            draw_star(pt, c, 3.0f, pal::ramp(pal::GOLD, 13 - k));
+        }
+    }
+    if (p.effects & FX_SWEAT) {
+        for (int k = 0; k < 2; ++k) {
+            point c = s.head + point{-b.head_r * (1.4f + 0.5f * k), -b.head_r * (0.9f - 0.8f * k)};
+            pt.ball(c, 1.3f, {pal::SKY, 10, 14}, EFFECT, 0);
+        }
+    }
+    if (p.effects & FX_HIT_FIST) draw_impact(pt, s.near_wrist, limb_dir(s.near_hand_angle));
+    if (p.effects & FX_HIT_BACK_FIST) draw_impact(pt, s.far_wrist, limb_dir(s.far_hand_angle));
+    if (p.effects & FX_HIT_FOOT) draw_impact(pt, s.near_ankle, limb_dir(s.near_shin_angle));
+    if (p.effects & FX_HIT_BACK_FOOT) draw_impact(pt, s.far_ankle, limb_dir(s.far_shin_angle));
+
+    outline_figure(canvas.picture);
+    return crop_to_content(canvas.picture);
+}

@@ -1,0 +1,61 @@
+// A fighter's body: its build (lengths and thicknesses), its look (colours,
+// clothes, hair) and a pose (joint angles), drawn into a picture.
+#pragma once
+#include <cstddef>  // image.h uses size_t
+
+#include "figure_paint.h"
+#include "image.h"
+
+// Lengths and radii in pixels at scale 1.
+struct body_build {
+    float thigh, shin, upper_arm, forearm, torso, neck, head_r;
+    float thigh_r, knee_r, ankle_r;
+    float shoulder_r, elbow_r, wrist_r, fist_r;
+    float hip_r, chest_r, belly_r;  // belly_r 0: no belly
+    float foot_len, foot_r;
+    float spread;  // how far the far shoulder and hip lie behind the near ones
+};
+
+enum hair_style { HAIR_BUN, HAIR_SPIKES, HAIR_BALD_BEARD, HAIR_SHORT };
+enum top_style { TOP_GI, TOP_BARE, TOP_TSHIRT };
+enum legwear_style { LEGS_LONG, LEGS_TRUNKS };
+
+struct body_look {
+    material skin, hair, top, legwear, belt, shoes, band;
+    hair_style hair_kind;
+    top_style top_kind;
+    legwear_style legs_kind;
+    bool headband, wristbands;
+};
+
+// Effects drawn with a pose.
+enum pose_effect {
+    FX_NONE = 0,
+    FX_DIZZY = 1,        // stars circling over the head
+    FX_HIT_FIST = 2,     // an impact burst at the near fist
+    FX_HIT_FOOT = 4,     // an impact burst at the near foot
+    FX_HIT_BACK_FIST = 8,
+    FX_HIT_BACK_FOOT = 16,
+    FX_OPEN_HANDS = 32,  // open hands instead of fists
+    FX_SWEAT = 64,       // drops flying off the head
+    FX_EYES_SHUT = 128,
+    FX_FAR_ARM_FRONT = 256,  // the far arm is drawn over the body (a cross punch)
+};
+
+// Angles in degrees. Limb angles are absolute, measured from straight down,
+// positive turning toward the way the figure faces; an elbow bend turns the
+// forearm further forward, a knee bend turns the shin back. The lean tips
+// the trunk forward, the head tilt nods the head forward.
+struct pose {
+    float lean, head;
+    float far_shoulder, far_elbow;
+    float near_shoulder, near_elbow;
+    float far_hip, far_knee;
+    float near_hip, near_knee;
+    float far_foot, near_foot;  // extra ankle turn, toes down when positive
+    int effects;
+};
+
+// The figure in the pose, facing right, outlined and cropped; scale enlarges
+// it (portraits).
+image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale = 1.0f);

@@ -1,0 +1,23 @@
+// The four characters as drawn: build, look and one pose per frame.
+// Frames 0..5 are the poses every character shares (two stance frames,
+// struck, reeling, knocked down, victory); frames 6 and up are the attack
+// frames named by the letters of the character's move sequence.
+#pragma once
+#include <vector>
+
+#include "figure.h"
+
+struct character_design {
+    body_build build;
+    body_look look;
+    std::vector<pose> frames;
+};
+
+// Player 2's fighter wears other colours than player 1's.
+character_design kirr_li_design(int player);
+character_design rkirr_design(int player);
+character_design zang_kirr_design(int player);
+character_design bob_design(int player);
+
+// The design of character 0..3.
+character_design character_design_of(int character, int player);
