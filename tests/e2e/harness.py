@@ -419,6 +419,7 @@ class Game:
     def __exit__(self, *exc):
         _kill_group(self.process)
         self._reader.join(timeout=10)
+        self.process.stdout.close()
         return False
 
     def _read_output(self):

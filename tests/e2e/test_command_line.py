@@ -1,0 +1,102 @@
+"""The command line: the usage request, the no-sound switch and the greeting
+switch, and arguments that are none of these."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+
+
+def run_alone(args):
+    """Runs the binary with no data beside it and no display: any run that
+    gets past the command line ends at the missing images.dat."""
+    with h.GameFolder(data_files=[]) as folder:
+        return h.run_game(folder, args)
+
+
+class UsageRequest(unittest.TestCase):
+    def test_question_mark_first_prints_the_usage_and_nothing_else(self):
+        for args in (["?"], ["?x"], ["??", "!"], ["?", "-greet"]):
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(output, h.USAGE)
+                self.assertEqual(status, 5)
+
+    def test_question_mark_elsewhere_is_no_usage_request(self):
+        cases = [
+            (["-?"], h.START_BANNER + h.NO_IMAGES),
+            (["/?"], h.START_BANNER + h.NO_IMAGES),
+            (["x?"], h.START_BANNER + h.NO_IMAGES),
+            (["!", "?"], h.START_BANNER + h.NO_SOUND + h.NO_IMAGES),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(output, expected)
+                self.assertEqual(status, 5)
+
+
+class NoSoundSwitch(unittest.TestCase):
+    def test_every_argument_starting_with_a_bang_prints_no_sound(self):
+        cases = [
+            (["!"], 1),
+            (["!x"], 1),
+            (["a", "!!"], 1),
+            (["!", "b", "!sound"], 2),
+            (["x!"], 0),
+        ]
+        for args, count in cases:
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(output, h.START_BANNER + h.NO_SOUND * count + h.NO_IMAGES)
+                self.assertEqual(status, 5)
+
+
+class GreetingSwitch(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        status, output = run_alone(["-greet"])
+        assert status == 0, "plain -greet ended with status %s: %r" % (status, output)
+        assert output.startswith(h.START_BANNER), "no start banner before the greeting: %r" % output
+        cls.greeting = output[len(h.START_BANNER):]
+        assert cls.greeting.count("\n") == 21 + 22 + 19, (
+            "the greeting should be three pages of 21, 22 and 19 lines: %r" % cls.greeting)
+
+    def test_arguments_before_the_greeting_are_handled_and_after_it_never(self):
+        cases = [
+            (["!", "-greet"], h.NO_SOUND),
+            (["!", "!x", "-greet"], h.NO_SOUND * 2),
+            (["-greet", "!"], ""),
+            (["-greet", "?"], ""),
+            (["other", "-greet", "-greet"], ""),
+        ]
+        for args, before in cases:
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(output, h.START_BANNER + before + self.greeting)
+                self.assertEqual(status, 0)
+
+    def test_only_the_exact_lower_case_switch_counts(self):
+        for args in (["-GREET"], ["-greetx"], ["-Greet"], ["greet"], ["-gree"], ["--greet"]):
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(output, h.START_BANNER + h.NO_IMAGES)
+                self.assertEqual(status, 5)
+
+    def test_an_ignored_argument_starts_the_game_as_usual(self):
+        with h.Xvfb() as xvfb, h.GameFolder() as folder:
+            with h.started_game(folder, ["-greetx", "-GREET", "/?"], xvfb) as (game, _):
+                xvfb.wait_screen(lambda image: not image.is_all_black(),
+                                 "the first screen to show")
+                xvfb.close_window()
+                status = game.wait()
+                output = game.output()
+        self.assertEqual(status, 0, output)
+        self.assertTrue(output.startswith(h.START_BANNER + h.FAREWELL_FIRST_LINES[0] + "\n"),
+                        output)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
