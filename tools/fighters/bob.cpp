@@ -24,7 +24,7 @@ character_design bob_design(int player)
         // 3: reeling
         {-8, 25, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
-        {40, 40, 8, 20, 30, 5, -2, 95, 8, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, punching the air
         {0, -10, -40, 120, 170, 10, -10, 0, 10, 0, 0, 0, FX_NONE},
         // 6 (G): putting his fists up

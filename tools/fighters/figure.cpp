@@ -116,7 +116,7 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
     }
     point dir = limb_dir(hand_angle);
     if (open_hand) {
-        pt.capsule(wrist, wrist + dir * (b.fist_r * 2.2f), b.fist_r * 0.75f, b.fist_r * 0.6f, skin,
+        pt.capsule(wrist, wrist + dir * (b.fist_r * 1.9f), b.fist_r * 0.95f, b.fist_r * 0.75f, skin,
                    part, shade);
     } else {
         pt.ball(wrist + dir * (b.fist_r * 0.7f), b.fist_r, skin, part, shade);
@@ -136,9 +136,9 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
-        point trunk_end = hip + (knee - hip) * 0.4f;
-        pt.capsule(hip, trunk_end, b.thigh_r + 0.6f, b.thigh_r + 0.4f, look.legwear, part, shade);
-        point boot_top = knee + (ankle - knee) * 0.35f;
+        point trunk_end = hip + (knee - hip) * 0.22f;
+        pt.capsule(hip, trunk_end, b.thigh_r + 0.4f, b.thigh_r + 0.3f, look.legwear, part, shade);
+        point boot_top = knee + (ankle - knee) * 0.45f;
         pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
         pt.capsule(heel, toe, b.foot_r, b.foot_r * 0.9f, look.shoes, part, shade);
@@ -167,8 +167,8 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
         pt.ball(belly, b.belly_r, look.skin, TRUNK, 0);
     }
     if (look.legs_kind == LEGS_TRUNKS) {
-        pt.capsule(s.hip - s.up * 1.0f, s.hip + s.up * (b.torso * 0.2f), b.hip_r + 0.8f,
-                   b.hip_r + 0.4f, look.legwear, TRUNK, 0);
+        pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.14f), b.hip_r + 0.2f, b.hip_r,
+                   look.legwear, TRUNK, 0);
     } else {
         pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.12f), b.hip_r + 0.6f, b.hip_r + 0.4f,
                    look.legwear, TRUNK, 0);
@@ -223,22 +223,22 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
         break;
     }
     if (look.headband) {
-        pt.capsule(local(-0.95f, -0.35f), local(0.9f, -0.55f), r * 0.2f, r * 0.2f, look.band, HEAD, 0);
-        pt.capsule(local(-0.95f, -0.35f), local(-1.9f, 0.1f), r * 0.16f, r * 0.1f, look.band, HEAD, 1);
-        pt.capsule(local(-0.95f, -0.35f), local(-1.7f, 0.5f), r * 0.16f, r * 0.1f, look.band, HEAD, 2);
+        pt.capsule(local(-0.95f, -0.5f), local(0.85f, -0.72f), r * 0.17f, r * 0.17f, look.band, HEAD, 0);
+        pt.capsule(local(-0.95f, -0.5f), local(-1.9f, -0.05f), r * 0.15f, r * 0.1f, look.band, HEAD, 1);
+        pt.capsule(local(-0.95f, -0.5f), local(-1.7f, 0.4f), r * 0.15f, r * 0.1f, look.band, HEAD, 2);
     }
     // ear, eye, brow and mouth
     pt.ball(local(-0.15f, 0.05f), r * 0.24f, look.skin, HEAD, 1);
     int eye = pal::ramp(pal::GREY, 1);
     if (eyes_shut) {
-        pt.mark(local(0.45f, 0.08f), eye);
-        pt.mark(local(0.6f, 0.08f), eye);
+        pt.mark(local(0.42f, 0.14f), eye);
+        pt.mark(local(0.58f, 0.14f), eye);
     } else {
-        pt.pixel_block(local(0.52f, -0.05f), 1.0f, eye);
-        pt.pixel_block(local(0.52f, 0.08f), 1.0f, eye);
+        pt.pixel_block(local(0.5f, 0.02f), 1.0f, eye);
+        pt.pixel_block(local(0.5f, 0.17f), 1.0f, eye);
     }
-    pt.mark(local(0.45f, -0.28f), pal::ramp(look.hair.ramp, 2));
-    pt.mark(local(0.55f, -0.28f), pal::ramp(look.hair.ramp, 2));
+    pt.mark(local(0.42f, -0.2f), pal::ramp(look.hair.ramp, 2));
+    pt.mark(local(0.56f, -0.2f), pal::ramp(look.hair.ramp, 2));
     pt.mark(local(0.68f, 0.5f), pal::ramp(look.skin.ramp, 3));
 }
 

@@ -8,7 +8,7 @@ character_design kirr_li_design(int player)
     character_design d;
     d.build = {21, 21, 14, 13, 26, 3, 6.5f,  //
                4.0f, 3.0f, 2.2f,             // legs
-               3.0f, 2.5f, 2.0f, 2.6f,       // arms
+               3.0f, 2.5f, 2.0f, 2.9f,       // arms
                5.5f, 6.5f, 0.0f,             // trunk
                6.0f, 2.0f, 3.0f};
     material tunic = player == 1 ? material{pal::RED, 4, 13} : material{pal::BLUE, 4, 13};
@@ -25,7 +25,7 @@ character_design kirr_li_design(int player)
         // 3: reeling
         {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on her knees
-        {38, 40, 10, 20, 32, 5, -2, 95, 8, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, fist raised
         {0, -10, -45, 125, 168, 8, -12, 0, 10, 0, 0, 0, FX_NONE},
         // 6 (G): ready, fist chambered at the hip

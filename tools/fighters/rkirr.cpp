@@ -6,7 +6,7 @@
 character_design rkirr_design(int player)
 {
     character_design d;
-    d.build = {24, 24, 16, 15, 30, 3, 6.8f,  //
+    d.build = {23, 23, 16, 15, 29, 3, 6.8f,  //
                5.0f, 3.8f, 2.7f,             // legs
                4.2f, 3.3f, 2.6f, 3.4f,       // arms
                6.5f, 8.5f, 0.0f,             // trunk
@@ -26,9 +26,9 @@ character_design rkirr_design(int player)
         // 3: reeling
         {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
-        {40, 40, 8, 20, 30, 5, -2, 95, 8, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, both fists flexed
-        {0, -12, 95, 110, 80, 115, -12, 0, 10, 0, 0, 0, FX_NONE},
+        {0, -12, 120, 80, 95, 85, -12, 0, 10, 0, 0, 0, FX_NONE},
         // 6 (G): fighting crouch
         {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE},
         // 7 (H): hopping, fist drawn back
@@ -38,9 +38,9 @@ character_design rkirr_design(int player)
         // 9 (J): flying knee
         {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
         // 10 (K): rising uppercut
-        {-5, -15, -35, 20, 170, 15, -5, 25, 70, 95, 15, 20, FX_HIT_FIST},
-        // 11 (L): diving knee, fists high
-        {20, 10, 145, 40, 155, 35, -35, 10, 60, 130, 20, 30, FX_NONE},
+        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_HIT_FIST},
+        // 11 (L): diving down, both fists hammering
+        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST},
     };
     return d;
 }

@@ -5,7 +5,7 @@
 character_design zang_kirr_design(int player)
 {
     character_design d;
-    d.build = {20, 19, 15, 14, 29, 2, 7.5f,  //
+    d.build = {22, 20, 15, 14, 28, 2, 7.5f,  //
                6.5f, 5.0f, 3.6f,             // legs
                5.5f, 4.5f, 3.5f, 4.0f,       // arms
                9.0f, 11.0f, 9.5f,            // trunk
@@ -24,7 +24,7 @@ character_design zang_kirr_design(int player)
         // 3: reeling
         {-6, 22, -10, 15, 8, 20, 10, 40, -6, 20, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
-        {40, 40, 8, 20, 30, 5, -2, 95, 8, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {18, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, arms raised
         {-3, -15, 150, 30, 165, 25, -14, 0, 12, 0, 0, 0, FX_NONE},
         // 6 (G): wide crouch
