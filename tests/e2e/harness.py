@@ -165,9 +165,9 @@ class Xvfb:
             return int(result.stdout.split()[0])
         return None
 
-    def wait_window(self, title=WINDOW_TITLE, timeout=START_TIMEOUT):
+    def wait_window(self, title=WINDOW_TITLE, timeout=START_TIMEOUT, interval=0.1):
         return wait_for(lambda: self.window(title), timeout, "a window titled %r" % title,
-                        interval=0.1)
+                        interval=interval)
 
     def close_window(self, title=WINDOW_TITLE):
         """Presses the window's close button (WM_DELETE_WINDOW)."""
@@ -210,7 +210,7 @@ class Xvfb:
             raise RuntimeError("x_grab failed: " + result.stderr.decode())
         return Image.from_ppm(result.stdout)
 
-    def wait_screen(self, predicate, what, timeout=START_TIMEOUT):
+    def wait_screen(self, predicate, what, timeout=START_TIMEOUT, interval=0.1):
         """Grabs the screen until predicate(image) holds; returns that image."""
         last = [None]
 
@@ -218,7 +218,7 @@ class Xvfb:
             last[0] = self.grab()
             return predicate(last[0])
         try:
-            wait_for(check, timeout, what, interval=0.1)
+            wait_for(check, timeout, what, interval=interval)
         except TimeoutError as failure:
             if last[0] is not None:
                 path = last[0].save_failure_copy()
