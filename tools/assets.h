@@ -24,8 +24,9 @@ struct midi_song {
     std::vector<std::vector<uint8_t>> tracks;
 };
 
-// A mono sample, 8 or 16 bits. 16-bit data is signed here; the writer
-// converts it to the unsigned form the datafile holds.
+// A mono sample, 8 or 16 bits. Data is signed here (-32768..32767 for
+// 16 bits, -128..127 for 8 bits); the writer converts it to the unsigned
+// form the datafile holds.
 struct sound_sample {
     int bits = 16;
     int frequency = 22050;
@@ -93,3 +94,9 @@ std::vector<image> make_fighter_frames(int character, int player);
 image make_portrait(int character, int side);
 image make_chosen_picture(int character, int side);
 sound_sample make_voice(int character);
+
+// The program's icon, 48x48 in the game palette, index 0 transparent.
+image make_icon();
+// Writes a picture as an RGBA PNG, index 0 transparent unless told
+// otherwise; false on failure.
+bool write_png(const std::string &path, const image &img, bool index0_transparent = true);

@@ -1,0 +1,53 @@
+// A desert: a hot pale sky with a high sun, far mesas in the haze, rolling
+// dunes lit from the left and rippled sand underfoot.
+#include <algorithm>
+#include <cmath>
+
+#include "backdrops/scene.h"
+#include "paint/paint.h"
+
+namespace {
+
+// Dunes: a ridge whose slopes take light from the left and shade on the right.
+void dune(image &img, float base, float amplitude, float scale, uint32_t seed, float lift)
+{
+    std::vector<int> top = ridge(base, amplitude, scale, seed, 3);
+    for (int x = 0; x < SCENE_W; ++x) {
+        int t0 = std::max(0, top[size_t(x)]);
+        int slope = top[size_t(std::min(SCENE_W - 1, x + 1))] - top[size_t(std::max(0, x - 1))];
+        for (int y = t0; y <= FLOOR_TOP; ++y) {
+            float level = 8.0f + lift - float(slope) * 1.6f - float(y - t0) * 0.03f;
+            img.set(x, y, ramp_dithered(pal::SAND, level, x, y));
+        }
+        img.set(x, t0, uint8_t(pal::ramp(pal::SAND, int(11 + lift))));
+    }
+}
+
+}  // namespace
+
+image make_desert()
+{
+    image img(SCENE_W, SCENE_H);
+    vertical_gradient(img, 0, FLOOR_TOP, {{0.0f, {14, 28, 52}}, {0.55f, {36, 48, 60}}, {0.9f, {60, 54, 44}}, {1.0f, {62, 56, 44}}});
+    glowing_disc(img, 84, 40, 12, {63, 63, 56}, {62, 58, 40}, 56);
+    // Mesas in the haze.
+    for (int x = 0; x < SCENE_W; ++x) {
+        float m = fractal_noise(float(x) / 50.0f, 0.3f, 151, 2);
+        if (m < 0.55f) continue;
+        int top = 150 - int(std::min(1.0f, (m - 0.55f) * 8.0f) * 22.0f);
+        for (int y = top; y < 170; ++y) img.set(x, y, colour_dithered(46, 36, 38, x, y, 1.0f));
+    }
+    dune(img, 172, 26, 70, 161, -1.0f);
+    dune(img, 188, 22, 50, 162, 0.5f);
+    dune(img, 200, 14, 36, 163, 1.5f);
+    // Rippled sand in front.
+    for (int y = FLOOR_TOP; y < SCENE_H; ++y)
+        for (int x = 0; x < SCENE_W; ++x) {
+            float ripple = std::sin(float(x) * 0.18f + float(y) * 0.9f + std::sin(float(x) * 0.03f) * 4.0f);
+            float level = 8.5f + ripple * 1.2f - float(y - FLOOR_TOP) * 0.06f;
+            uint8_t c = ramp_dithered(pal::SAND, level, x, y);
+            if (hash_unit(x, y, 171) > 0.997f) c = uint8_t(pal::ramp(pal::HAIR, 4));
+            img.set(x, y, c);
+        }
+    return img;
+}

@@ -1,0 +1,37 @@
+// Mountains at dusk: a violet-to-ember sky, the sun going down behind
+// three ranges that darken towards the viewer, and a rocky ledge in front.
+#include <cmath>
+
+#include "backdrops/scene.h"
+#include "paint/paint.h"
+
+image make_mountains()
+{
+    image img(SCENE_W, SCENE_H);
+    vertical_gradient(img, 0, 170, {{0.0f, {9, 4, 18}}, {0.45f, {30, 12, 34}}, {0.8f, {52, 26, 30}}, {1.0f, {62, 40, 22}}});
+    glowing_disc(img, 214, 132, 13, {63, 58, 42}, {63, 38, 18}, 60);
+    // Thin clouds lit from below.
+    for (int y = 40; y < 120; ++y)
+        for (int x = 0; x < SCENE_W; ++x) {
+            float n = fractal_noise(float(x) / 40.0f, float(y) / 6.0f, 12, 4);
+            if (n > 0.62f) {
+                float t = (n - 0.62f) * 4.0f;
+                rgb_f c = mix({34, 14, 34}, {60, 30, 32}, std::min(1.0f, t + float(y - 40) / 160.0f));
+                img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
+            }
+        }
+    shade_below(img, ridge(150, 70, 55, 3), FLOOR_TOP, {36, 16, 36}, {24, 10, 28});
+    shade_below(img, ridge(178, 50, 40, 7), FLOOR_TOP, {20, 8, 24}, {13, 5, 18});
+    shade_below(img, ridge(198, 22, 30, 9), FLOOR_TOP, {10, 4, 13}, {6, 3, 9});
+    // The ledge: dark rock catching a little of the evening light.
+    for (int y = FLOOR_TOP; y < SCENE_H; ++y)
+        for (int x = 0; x < SCENE_W; ++x) {
+            float n = fractal_noise(float(x) / 12.0f, float(y) / 5.0f, 21, 4);
+            float t = float(y - FLOOR_TOP) / float(SCENE_H - FLOOR_TOP);
+            rgb_f c = mix({24, 14, 20}, {10, 6, 10}, t);
+            c = mix(c, {40, 22, 24}, std::max(0.0f, n - 0.55f) * 1.5f);
+            img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 2.0f));
+        }
+    for (int x = 0; x < SCENE_W; ++x) img.set(x, FLOOR_TOP, colour(44, 24, 26));
+    return img;
+}

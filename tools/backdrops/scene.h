@@ -1,0 +1,35 @@
+// Shared pieces of the background scenes. A scene is 320x240; the board
+// frame covers x 8..311 and y 0..201 once doubled, so only the cells show
+// the scene there, and rows 201..239 are the floor the fighters stand on.
+#pragma once
+#include <vector>
+
+#include "assets.h"
+
+constexpr int SCENE_W = 320;
+constexpr int SCENE_H = 240;
+constexpr int FLOOR_TOP = 201;
+
+struct rgb_f { float r, g, b; };
+struct colour_stop { float at; rgb_f c; };  // at: 0..1 down the range
+
+rgb_f mix(const rgb_f &a, const rgb_f &b, float t);
+// A colour along stops sorted by position.
+rgb_f along(const std::vector<colour_stop> &stops, float t);
+// Fills rows y0..y1 with a dithered vertical gradient.
+void vertical_gradient(image &img, int y0, int y1, const std::vector<colour_stop> &stops);
+// A ridge line: for each column, the height of a hill range in pixels.
+std::vector<int> ridge(float base, float amplitude, float scale, uint32_t seed, int octaves = 4);
+// Fills everything below a ridge down to y_bottom with one colour.
+void fill_below(image &img, const std::vector<int> &top, int y_bottom, uint8_t c);
+// Fills below a ridge with a vertical gradient from the ridge to y_bottom.
+void shade_below(image &img, const std::vector<int> &top, int y_bottom, const rgb_f &near_top, const rgb_f &bottom);
+// A round glowing disc (sun or moon) with a soft halo.
+void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, const rgb_f &halo, float halo_r);
+
+image make_dojo();
+image make_mountains();
+image make_city();
+image make_forest();
+image make_temple();
+image make_desert();

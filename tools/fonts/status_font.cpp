@@ -1,0 +1,45 @@
+// The status font: Terminus Bold 6x12, trimmed to 6x10 so two status lines
+// stack 10 pixels apart. The strike's top two rows are empty for all but a
+// few glyphs; marks that start there (quotes, caret, grave) move down, and
+// the dots of i and j lose their top row.
+#include "fonts/font_rasteriser.h"
+
+namespace {
+
+constexpr int STRIKE_HEIGHT = 12;
+constexpr int CUT_ROWS = 2;
+constexpr int HEIGHT = 10;
+
+font_glyph trim(const font_glyph &g)
+{
+    int top = g.h, bottom = -1;
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+            if (g.bits[size_t(y * g.w + x)]) {
+                if (y < top) top = y;
+                bottom = y;
+            }
+    // A mark that lies wholly high up keeps its shape and moves down.
+    int shift = (top < CUT_ROWS && bottom < HEIGHT / 2) ? CUT_ROWS - top : 0;
+    font_glyph out;
+    out.w = g.w;
+    out.h = HEIGHT;
+    out.bits.assign(size_t(out.w * out.h), 0);
+    for (int y = 0; y < g.h; ++y) {
+        int oy = y + shift - CUT_ROWS;
+        if (oy < 0 || oy >= HEIGHT) continue;
+        for (int x = 0; x < g.w; ++x) out.bits[size_t(oy * out.w + x)] = g.bits[size_t(y * g.w + x)];
+    }
+    return out;
+}
+
+}  // namespace
+
+mono_font make_status_font()
+{
+    mono_font strike = rasterise_strike(TERMINUS_BOLD_PATH, STRIKE_HEIGHT);
+    mono_font font;
+    font.first = strike.first;
+    for (const font_glyph &g : strike.glyphs) font.glyphs.push_back(trim(g));
+    return font;
+}
