@@ -87,8 +87,15 @@ def wait_for(predicate, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
-def _kill_group(process):
-    """Kills a process started in its own session, and all its children."""
+def _kill_group(process, grace=0.0):
+    """Ends a process started in its own session, and all its children:
+    SIGTERM and up to `grace` seconds to clean up first, when grace is given,
+    then SIGKILL."""
+    if grace and process.poll() is None:
+        with contextlib.suppress(ProcessLookupError, PermissionError):
+            os.killpg(process.pid, signal.SIGTERM)
+        with contextlib.suppress(subprocess.TimeoutExpired):
+            process.wait(timeout=grace)
     if process.poll() is None:
         with contextlib.suppress(ProcessLookupError, PermissionError):
             os.killpg(process.pid, signal.SIGKILL)
@@ -139,7 +146,8 @@ class Xvfb:
         return self
 
     def __exit__(self, *exc):
-        _kill_group(self.process)
+        # Xvfb removes its lock file and socket only when it ends by itself.
+        _kill_group(self.process, grace=5.0)
         self._log.close()
         return False
 
@@ -188,6 +196,15 @@ class Xvfb:
     def key_up(self, key):
         self._xdotool_key("keyup", key)
 
+    @contextlib.contextmanager
+    def holding(self, key):
+        """Holds a key down for the body of a with-statement."""
+        self.key_down(key)
+        try:
+            yield
+        finally:
+            self.key_up(key)
+
     def press(self, key, hold=0.1):
         """One real key press: down, held for `hold` seconds (the game polls
         its key state), then up.  Key names are X keysyms: Return, Escape,
@@ -228,6 +245,17 @@ class Xvfb:
 
 
 # ---------------------------------------------------------------- pictures
+
+def level_8bit(level):
+    """A palette level on Allegro's 0..63 scale as the screen (24-bit X) and
+    save_pcx's palette show it: the six bits repeated into eight."""
+    return (level << 2) | (level >> 4)
+
+
+def rgb_8bit(rgb):
+    """An (r, g, b) palette entry on the 0..63 scale, as shown on screen."""
+    return tuple(level_8bit(level) for level in rgb)
+
 
 class Image:
     """An RGB picture: width, height and pixel(x, y) -> (r, g, b), 0..255."""
@@ -335,15 +363,19 @@ class GameFolder:
 
     def __enter__(self):
         self.path = tempfile.mkdtemp(prefix="kirr_game_")
-        os.chmod(self.path, 0o755)
-        shutil.copy2(game_binary(), self.file(BINARY_NAME))
-        for name in self.data_files:
-            source = os.path.join(GAME_DIR, name)
-            if not os.path.exists(source):
-                raise RuntimeError("data file missing from KIRR_GAME_DIR: " + source)
-            shutil.copy2(source, self.file(name))
-        for name, content in self.files.items():
-            self.write(name, content)
+        try:
+            os.chmod(self.path, 0o755)
+            shutil.copy2(game_binary(), self.file(BINARY_NAME))
+            for name in self.data_files:
+                source = os.path.join(GAME_DIR, name)
+                if not os.path.exists(source):
+                    raise RuntimeError("data file missing from KIRR_GAME_DIR: " + source)
+                shutil.copy2(source, self.file(name))
+            for name, content in self.files.items():
+                self.write(name, content)
+        except BaseException:
+            self.__exit__()
+            raise
         return self
 
     def __exit__(self, *exc):
