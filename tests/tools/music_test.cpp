@@ -1,0 +1,466 @@
+// The game's songs: well-formed MIDI that Allegro can loop cleanly, of the
+// right length, played only on instruments the built patch set holds; and
+// the composition kit they are written with.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "assets.h"
+#include "music/composer.h"
+#include "present/allegro.h"
+
+namespace {
+
+// ---- a small MIDI reader, independent of the writer ----
+
+struct midi_message {
+    long tick = 0;
+    int status = 0;  // 0x80..0xef for channel messages, 0xff meta, 0xf0/0xf7 sysex
+    int meta_type = -1;
+    std::vector<uint8_t> data;
+};
+
+struct parsed_track {
+    std::vector<midi_message> messages;
+    long end_tick = 0;  // tick of the end-of-track event
+};
+
+// Walks one track's bytes; on any malformation records a failure and
+// returns what it read so far.
+parsed_track parse_track(const std::vector<uint8_t> &bytes)
+{
+    parsed_track track;
+    size_t pos = 0;
+    long tick = 0;
+    int running = 0;
+    auto read_number = [&](uint32_t &value) {
+        value = 0;
+        for (int i = 0; i < 4; i++) {
+            if (pos >= bytes.size()) return false;
+            uint8_t b = bytes[pos++];
+            value = (value << 7) | (b & 0x7f);
+            if (!(b & 0x80)) return true;
+        }
+        return false;
+    };
+    while (pos < bytes.size()) {
+        uint32_t delta;
+        if (!read_number(delta)) {
+            ADD_FAILURE() << "bad delta time at byte " << pos;
+            return track;
+        }
+        tick += long(delta);
+        if (pos >= bytes.size()) {
+            ADD_FAILURE() << "track ends after a delta time";
+            return track;
+        }
+        midi_message m;
+        m.tick = tick;
+        uint8_t b = bytes[pos];
+        if (b & 0x80) {
+            m.status = b;
+            pos++;
+        } else if (running) {
+            m.status = running;
+        } else {
+            ADD_FAILURE() << "data byte without status at byte " << pos;
+            return track;
+        }
+        uint32_t length = 0;
+        if (m.status == 0xff) {
+            if (pos >= bytes.size()) {
+                ADD_FAILURE() << "meta event without type";
+                return track;
+            }
+            m.meta_type = bytes[pos++];
+            if (!read_number(length)) {
+                ADD_FAILURE() << "bad meta length";
+                return track;
+            }
+        } else if (m.status == 0xf0 || m.status == 0xf7) {
+            if (!read_number(length)) {
+                ADD_FAILURE() << "bad sysex length";
+                return track;
+            }
+        } else if (m.status >= 0x80 && m.status < 0xf0) {
+            running = m.status;
+            int kind = m.status & 0xf0;
+            length = (kind == 0xc0 || kind == 0xd0) ? 1 : 2;
+        } else {
+            ADD_FAILURE() << "unexpected status " << m.status;
+            return track;
+        }
+        if (pos + length > bytes.size()) {
+            ADD_FAILURE() << "event runs past the end of the track";
+            return track;
+        }
+        m.data.assign(bytes.begin() + long(pos), bytes.begin() + long(pos + length));
+        pos += length;
+        if (m.status < 0xf0) {
+            for (uint8_t d : m.data) EXPECT_LT(d, 0x80) << "data byte with the top bit set";
+        }
+        track.messages.push_back(m);
+        if (m.status == 0xff && m.meta_type == 0x2f) {
+            track.end_tick = tick;
+            EXPECT_EQ(pos, bytes.size()) << "bytes after the end-of-track event";
+            return track;
+        }
+    }
+    ADD_FAILURE() << "track without end-of-track event";
+    return track;
+}
+
+struct song_case {
+    const char *name;
+    std::function<midi_song()> make;
+    bool loops;
+    double min_seconds, max_seconds;
+    int object;  // in images.dat
+};
+
+const song_case songs[] = {
+    {"menu", make_menu_music, true, 30, 60, 5},
+    {"select", make_select_music, true, 15, 30, 18},
+    {"match", make_match_music, true, 40, 90, 4},
+    {"victory", make_victory_music, false, 4, 8, 6},
+};
+
+std::vector<parsed_track> parse_song(const midi_song &song)
+{
+    std::vector<parsed_track> tracks;
+    for (const auto &bytes : song.tracks) tracks.push_back(parse_track(bytes));
+    return tracks;
+}
+
+long song_end(const std::vector<parsed_track> &tracks)
+{
+    long end = 0;
+    for (const parsed_track &t : tracks) end = std::max(end, t.end_tick);
+    return end;
+}
+
+// Seconds from the start to `tick`, following the tempo events of track 0.
+double seconds_at(const midi_song &song, const parsed_track &conductor, long tick)
+{
+    double seconds = 0, per_tick = 0.5 / song.divisions;  // 120 bpm until told otherwise
+    long at = 0;
+    for (const midi_message &m : conductor.messages) {
+        if (m.tick >= tick) break;
+        if (m.status == 0xff && m.meta_type == 0x51 && m.data.size() == 3) {
+            seconds += (m.tick - at) * per_tick;
+            at = m.tick;
+            per_tick = ((m.data[0] << 16) | (m.data[1] << 8) | m.data[2]) / 1e6 / song.divisions;
+        }
+    }
+    return seconds + (tick - at) * per_tick;
+}
+
+TEST(songs, are_well_formed_midi_with_tempo_in_the_first_track)
+{
+    for (const song_case &c : songs) {
+        SCOPED_TRACE(c.name);
+        midi_song song = c.make();
+        EXPECT_GT(song.divisions, 0);
+        EXPECT_LT(song.divisions, 0x8000);  // metrical time, not SMPTE
+        ASSERT_GE(song.tracks.size(), 2u);
+        ASSERT_LE(song.tracks.size(), 32u);  // Allegro's MIDI holds 32 tracks
+        std::vector<parsed_track> tracks = parse_song(song);
+        int tempos = 0;
+        for (const midi_message &m : tracks[0].messages)
+            if (m.status == 0xff && m.meta_type == 0x51) {
+                EXPECT_EQ(m.data.size(), 3u);
+                EXPECT_EQ(m.tick, 0);
+                tempos++;
+            }
+        EXPECT_EQ(tempos, 1);
+        for (size_t t = 1; t < tracks.size(); t++)
+            for (const midi_message &m : tracks[t].messages)
+                EXPECT_FALSE(m.status == 0xff && m.meta_type == 0x51) << "tempo outside the first track";
+    }
+}
+
+TEST(songs, last_as_long_as_their_screens_need)
+{
+    for (const song_case &c : songs) {
+        SCOPED_TRACE(c.name);
+        midi_song song = c.make();
+        std::vector<parsed_track> tracks = parse_song(song);
+        ASSERT_FALSE(tracks.empty());
+        double seconds = seconds_at(song, tracks[0], song_end(tracks));
+        EXPECT_GE(seconds, c.min_seconds);
+        EXPECT_LE(seconds, c.max_seconds);
+    }
+}
+
+// Every note that starts also stops, on the same channel and key, no key is
+// struck again while it still sounds, and nothing sounds past the end.
+TEST(songs, release_every_note_before_the_end)
+{
+    for (const song_case &c : songs) {
+        SCOPED_TRACE(c.name);
+        std::vector<parsed_track> tracks = parse_song(c.make());
+        long end = song_end(tracks);
+        int notes = 0;
+        for (const parsed_track &t : tracks) {
+            std::map<int, long> sounding;  // channel * 128 + key -> start tick
+            for (const midi_message &m : t.messages) {
+                int kind = m.status & 0xf0;
+                if (m.status >= 0xf0 || (kind != 0x80 && kind != 0x90)) continue;
+                int id = (m.status & 15) * 128 + m.data[0];
+                if (kind == 0x90 && m.data[1] > 0) {
+                    EXPECT_EQ(sounding.count(id), 0u) << "key " << m.data[0] << " struck again at " << m.tick;
+                    sounding[id] = m.tick;
+                    notes++;
+                } else {
+                    EXPECT_EQ(sounding.count(id), 1u) << "key " << m.data[0] << " released unplayed at " << m.tick;
+                    sounding.erase(id);
+                }
+                EXPECT_LE(m.tick, end);
+            }
+            for (const auto &s : sounding)
+                ADD_FAILURE() << "key " << s.first % 128 << " from tick " << s.second << " never released";
+        }
+        EXPECT_GT(notes, 8);
+    }
+}
+
+// Allegro loops a song from the end of its longest track: every track must
+// end exactly there, on a bar line.
+TEST(songs, that_loop_end_every_track_on_the_same_bar_line)
+{
+    for (const song_case &c : songs) {
+        if (!c.loops) continue;
+        SCOPED_TRACE(c.name);
+        midi_song song = c.make();
+        std::vector<parsed_track> tracks = parse_song(song);
+        long end = song_end(tracks);
+        for (const parsed_track &t : tracks) EXPECT_EQ(t.end_tick, end);
+        int beats = 4, unit = 4;
+        for (const midi_message &m : tracks[0].messages)
+            if (m.status == 0xff && m.meta_type == 0x58 && m.data.size() == 4) {
+                beats = m.data[0];
+                unit = 1 << m.data[1];
+            }
+        long bar = long(song.divisions) * 4 * beats / unit;
+        EXPECT_EQ(end % bar, 0) << "ends " << end % bar << " ticks into a bar";
+        // The first bar has something on it, or the loop would stutter.
+        bool starts = false;
+        for (const parsed_track &t : tracks)
+            for (const midi_message &m : t.messages)
+                if ((m.status & 0xf0) == 0x90 && m.status < 0xf0 && m.data[1] > 0 && m.tick == 0) starts = true;
+        EXPECT_TRUE(starts) << "nothing plays on the first beat";
+    }
+}
+
+// ---- the patch set ----
+
+struct patch_index {
+    std::map<int, std::string> programs;  // from 1, as the Gravis index counts
+    std::map<int, std::string> drums;     // by key
+    std::set<std::string> patch_objects;  // names of the PAT objects held
+};
+
+// Reads patches.dat (beside the game, the tests' working folder): its
+// Gravis index and the names of the patches it holds.
+patch_index read_patch_set()
+{
+    patch_index index;
+    DATAFILE *data = load_datafile("patches.dat");
+    if (!data) {
+        ADD_FAILURE() << "cannot load patches.dat";
+        return index;
+    }
+    std::string cfg;
+    for (DATAFILE *d = data; d->type != DAT_END; d++) {
+        std::string name = get_datafile_property(d, DAT_NAME);
+        if (name == "default_cfg") cfg.assign(static_cast<const char *>(d->dat), size_t(d->size));
+        else if (d->type == DAT_ID('P', 'A', 'T', ' ')) index.patch_objects.insert(name);
+    }
+    unload_datafile(data);
+    EXPECT_FALSE(cfg.empty()) << "patches.dat has no default_cfg";
+    std::istringstream lines(cfg);
+    std::string line;
+    bool drums = false;
+    while (std::getline(lines, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string first, second;
+        if (!(words >> first)) continue;
+        words >> second;
+        if (first == "end_multipatch") drums = false;
+        else if (first == "129" && second == "begin_multipatch") drums = true;
+        else if (!second.empty() && std::isdigit(static_cast<unsigned char>(first[0])))
+            (drums ? index.drums : index.programs)[std::stoi(first)] = second;
+    }
+    return index;
+}
+
+TEST(songs, play_only_instruments_and_drums_the_patch_set_holds)
+{
+    patch_index index = read_patch_set();
+    ASSERT_FALSE(index.programs.empty());
+    ASSERT_FALSE(index.drums.empty());
+    for (const song_case &c : songs) {
+        SCOPED_TRACE(c.name);
+        std::vector<parsed_track> tracks = parse_song(c.make());
+        int program[16] = {};
+        std::set<int> used_programs, used_drums;
+        for (const parsed_track &t : tracks)
+            for (const midi_message &m : t.messages) {
+                if (m.status >= 0xf0) continue;
+                int channel = m.status & 15, kind = m.status & 0xf0;
+                if (kind == 0xc0) program[channel] = m.data[0];
+                if (kind == 0x90 && m.data[1] > 0) {
+                    if (channel == 9) used_drums.insert(m.data[0]);
+                    else used_programs.insert(program[channel]);
+                }
+            }
+        for (int p : used_programs) {
+            SCOPED_TRACE("program " + std::to_string(p));
+            ASSERT_EQ(index.programs.count(p + 1), 1u) << "not in the patch index";
+            EXPECT_EQ(index.patch_objects.count(index.programs[p + 1]), 1u) << index.programs[p + 1] << " not held";
+        }
+        for (int k : used_drums) {
+            SCOPED_TRACE("drum " + std::to_string(k));
+            ASSERT_EQ(index.drums.count(k), 1u) << "not in the patch index";
+            EXPECT_EQ(index.patch_objects.count(index.drums[k]), 1u) << index.drums[k] << " not held";
+        }
+    }
+}
+
+// The Gravis index counts programs from 1: piano, program 0 in a MIDI file,
+// is entry 1, and the freepats file names carry the program from 0.
+TEST(patch_set, index_counts_programs_from_one_and_lists_the_drum_kit)
+{
+    patch_index index = read_patch_set();
+    for (const auto &p : index.programs) {
+        std::string file = p.second.substr(p.second.find_last_of('/') + 1);
+        EXPECT_EQ(std::stoi(file.substr(0, 3)) + 1, p.first) << p.second;
+    }
+    for (const auto &d : index.drums) {
+        std::string file = d.second.substr(d.second.find_last_of('/') + 1);
+        EXPECT_EQ(std::stoi(file.substr(0, 3)), d.first) << d.second;
+    }
+    EXPECT_EQ(index.drums.count(drum_kick), 1u);
+}
+
+// ---- the songs as the game loads them ----
+
+TEST(songs, are_in_images_dat_at_their_catalogue_places)
+{
+    DATAFILE *data = load_datafile("images.dat");
+    ASSERT_NE(data, nullptr);
+    int count = 0;
+    while (data[count].type != DAT_END) count++;
+    for (const song_case &c : songs) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.object, count);
+        ASSERT_EQ(data[c.object].type, DAT_MIDI);
+        const MIDI *midi = static_cast<const MIDI *>(data[c.object].dat);
+        midi_song song = c.make();
+        EXPECT_EQ(midi->divisions, song.divisions);
+        for (int t = 0; t < MIDI_TRACKS; t++) {
+            std::vector<uint8_t> held;
+            if (midi->track[t].data) held.assign(midi->track[t].data, midi->track[t].data + midi->track[t].len);
+            std::vector<uint8_t> made = size_t(t) < song.tracks.size() ? song.tracks[size_t(t)] : std::vector<uint8_t>();
+            EXPECT_EQ(held, made) << "track " << t;
+        }
+    }
+    unload_datafile(data);
+}
+
+// ---- the composition kit ----
+
+TEST(composer, names_notes_by_letter_accidental_and_octave)
+{
+    const struct {
+        const char *name;
+        int key;
+    } cases[] = {{"C4", 60}, {"A4", 69}, {"C#4", 61}, {"Db4", 61}, {"Bb3", 58}, {"B3", 59},
+                 {"E2", 40}, {"F#5", 78}, {"C-1", 0}, {"G9", 127}, {"Cb4", 59}};
+    for (const auto &c : cases) EXPECT_EQ(note_key(c.name), c.key) << c.name;
+}
+
+TEST(composer, builds_chords_from_names_above_a_low_key)
+{
+    const struct {
+        const char *name;
+        int low;
+        std::vector<int> keys;
+    } cases[] = {
+        {"C", 60, {60, 64, 67}},        {"Am", 57, {57, 60, 64}},       {"Am", 58, {69, 72, 76}},
+        {"G7", 55, {55, 59, 62, 65}},   {"Fmaj7", 53, {53, 57, 60, 64}}, {"Dm7", 50, {50, 53, 57, 60}},
+        {"Esus4", 52, {52, 57, 59}},    {"Bdim", 59, {59, 62, 65}},     {"F#m", 54, {54, 57, 61}},
+        {"C/E", 48, {48, 52, 55}},
+    };
+    for (const auto &c : cases) EXPECT_EQ(chord_keys(c.name, c.low), c.keys) << c.name << " from " << c.low;
+}
+
+TEST(composer, reads_step_patterns_with_holds_rests_and_accents)
+{
+    instrument_part part = make_part(0, 0);
+    int end = add_pattern(part, 1000, {40}, "x--. X.o| -", 80, 2);
+    EXPECT_EQ(end, 1000 + 2 * 8 * ticks_per_step);
+    struct expected {
+        int tick, length, velocity;
+    } notes[] = {
+        {1000, 3 * ticks_per_step, 80},
+        {1000 + 4 * ticks_per_step, ticks_per_step, 100},
+        {1000 + 6 * ticks_per_step, 2 * ticks_per_step, 48},
+        {1000 + 8 * ticks_per_step, 3 * ticks_per_step, 80},
+        {1000 + 12 * ticks_per_step, ticks_per_step, 100},
+        {1000 + 14 * ticks_per_step, 2 * ticks_per_step, 48},
+    };
+    ASSERT_EQ(part.notes.size(), std::size(notes));
+    for (size_t i = 0; i < part.notes.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(part.notes[i].tick, notes[i].tick);
+        EXPECT_EQ(part.notes[i].length, notes[i].length);
+        EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
+        EXPECT_EQ(part.notes[i].key, 40);
+    }
+}
+
+TEST(composer, reads_melody_lines_with_lengths_rests_and_transposition)
+{
+    instrument_part part = make_part(0, 0);
+    int end = add_melody(part, 0, "C5:4 r:2 E5 | G5:8>", 90, -12);
+    EXPECT_EQ(end, 16 * ticks_per_step);
+    ASSERT_EQ(part.notes.size(), 3u);
+    EXPECT_EQ(part.notes[0].key, 60);
+    EXPECT_EQ(part.notes[1].key, 64);
+    EXPECT_EQ(part.notes[1].tick, 6 * ticks_per_step);
+    EXPECT_EQ(part.notes[2].key, 67);
+    EXPECT_EQ(part.notes[2].tick, 8 * ticks_per_step);
+    EXPECT_GT(part.notes[2].velocity, part.notes[0].velocity);
+    for (const note &n : part.notes) EXPECT_LE(n.length, 8 * ticks_per_step);
+}
+
+// A note that would ring past the song's end is cut at the end.
+TEST(composer, cuts_notes_at_the_song_end)
+{
+    instrument_part part = make_part(2, gm_strings);
+    add_note(part, ticks_per_bar - ticks_per_step, ticks_per_bar, 60, 100);
+    add_note(part, ticks_per_bar, ticks_per_step, 62, 100);  // starts at the end: dropped
+    midi_song song = make_song(100, {part}, ticks_per_bar);
+    std::vector<parsed_track> tracks = parse_song(song);
+    ASSERT_EQ(tracks.size(), 2u);
+    std::vector<std::pair<long, int>> notes;  // tick, key (negative for release)
+    for (const midi_message &m : tracks[1].messages) {
+        if ((m.status & 0xf0) == 0x90) notes.push_back({m.tick, m.data[0]});
+        if ((m.status & 0xf0) == 0x80) notes.push_back({m.tick, -m.data[0]});
+    }
+    std::vector<std::pair<long, int>> expected = {{ticks_per_bar - ticks_per_step, 60}, {ticks_per_bar, -60}};
+    EXPECT_EQ(notes, expected);
+    EXPECT_EQ(tracks[1].end_tick, ticks_per_bar);
+    EXPECT_NEAR(seconds_at(song, tracks[0], ticks_per_bar), 2.4, 1e-6);
+}
+
+}  // namespace
