@@ -22,6 +22,8 @@ const char *const FAREWELL_BANNER =
     "\n"
     "Until the next chain reaction, friend!";
 
+// Memory bitmaps cannot be destroyed once the library is shut down (it
+// crashes), so everything held is released just before the shutdown.
 void release_resources()
 {
     for (BITMAP **b : {&board_layer, &composite, &backdrop}) {
@@ -38,21 +40,21 @@ void release_resources()
 
 void fatal_exit(const char *message)
 {
+    release_resources();
     allegro_exit();
     std::printf("%s\n", message);
     set_volume(255, 255);
-    release_resources();
     std::fflush(stdout);
     std::exit(FATAL_EXIT_STATUS);
 }
 
 void normal_exit()
 {
+    release_resources();
     allegro_exit();
     std::printf("%s", FAREWELL_BANNER);
     write_settings();
     set_volume(255, 255);
-    release_resources();
     std::fflush(stdout);
     std::exit(0);
 }
