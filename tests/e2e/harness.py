@@ -21,6 +21,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import termios
 import threading
@@ -438,12 +439,14 @@ class Game:
         self._output = bytearray()
         self._lock = threading.Lock()
         self._reader = None
+        self._errors = None
 
     def __enter__(self):
+        self._errors = tempfile.TemporaryFile()
         self.started_at = time.monotonic()
         self.process = subprocess.Popen(
             self.command, cwd=self.folder.path, env=self.env, stdin=self.stdin,
-            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, start_new_session=True)
+            stdout=subprocess.PIPE, stderr=self._errors, start_new_session=True)
         self._reader = threading.Thread(target=self._read_output, daemon=True)
         self._reader.start()
         return self
@@ -452,6 +455,7 @@ class Game:
         _kill_group(self.process)
         self._reader.join(timeout=10)
         self.process.stdout.close()
+        self._errors.close()
         return False
 
     def _read_output(self):
@@ -468,6 +472,12 @@ class Game:
         with self._lock:
             return self._output.decode("latin-1")
 
+    def errors(self):
+        """What the game (or the library) wrote to stderr so far; the game's
+        own messages all go to stdout, so this is only for diagnosis."""
+        self._errors.seek(0)
+        return self._errors.read().decode("latin-1")
+
     def running(self):
         return self.process.poll() is None
 
@@ -481,6 +491,10 @@ class Game:
             raise AssertionError("the game did not end within %.0f s; it printed %r"
                                  % (timeout, self.output())) from None
         self._reader.join(timeout=10)
+        if status < 0:
+            last_lines = self.errors().splitlines()[-3:]
+            print("the game died of signal %d; the end of its stderr: %r"
+                  % (-status, "\n".join(last_lines)), file=sys.stderr)
         return status
 
     def wait_output(self, text, timeout=START_TIMEOUT):
