@@ -50,8 +50,7 @@ def status_kib(pid, key):
 def first_screen(xvfb, game):
     """Waits until the screen shows anything but black; returns the seconds
     from exec to then (the grab that saw it included)."""
-    xvfb.wait_screen(lambda image: not image.is_all_black(), "the first screen",
-                     interval=POLL_INTERVAL)
+    xvfb.wait_drawn(interval=POLL_INTERVAL)
     return time.monotonic() - game.started_at
 
 

@@ -245,6 +245,12 @@ class Xvfb:
         return last[0]
 
 
+    def wait_drawn(self, timeout=START_TIMEOUT, interval=0.1):
+        """Waits until the screen shows anything but black (a first frame)."""
+        return self.wait_screen(lambda image: not image.is_all_black(),
+                                "the screen to show something", timeout, interval)
+
+
 # ---------------------------------------------------------------- pictures
 
 def level_8bit(level):

@@ -88,8 +88,7 @@ class GreetingSwitch(unittest.TestCase):
     def test_an_ignored_argument_starts_the_game_as_usual(self):
         with h.Xvfb() as xvfb, h.GameFolder() as folder:
             with h.started_game(folder, ["-greetx", "-GREET", "/?"], xvfb) as (game, _):
-                xvfb.wait_screen(lambda image: not image.is_all_black(),
-                                 "the first screen to show")
+                xvfb.wait_drawn()
                 xvfb.close_window()
                 status = game.wait()
                 output = game.output()

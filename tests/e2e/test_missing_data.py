@@ -46,8 +46,7 @@ class OptionalData(unittest.TestCase):
     def test_images_dat_alone_is_enough_for_the_first_screen(self):
         with h.Xvfb() as xvfb, h.GameFolder(data_files=["images.dat"]) as folder:
             with h.started_game(folder, [], xvfb) as (game, _):
-                xvfb.wait_screen(lambda image: not image.is_all_black(),
-                                 "the first screen to show")
+                xvfb.wait_drawn()
                 xvfb.close_window()
                 status = game.wait()
                 output = game.output()

@@ -29,7 +29,7 @@ def play_and_close(folder, user=None):
     returns (status, stdout)."""
     with h.Xvfb() as xvfb:
         with h.started_game(folder, [], xvfb, user=user) as (game, _):
-            xvfb.wait_screen(lambda image: not image.is_all_black(), "the first screen to show")
+            xvfb.wait_drawn()
             xvfb.close_window()
             return game.wait(), game.output()
 

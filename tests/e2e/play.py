@@ -1,0 +1,508 @@
+"""Playing Kirr! from the end-to-end tests: reading the game's own data files,
+walking the menu and character select with real keys, taking the game's F1
+screenshot, and recognising what the screen shows (menu, overlay, banner).
+
+Builds on harness.py.  Standard library only.
+"""
+
+import os
+import struct
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+
+# ---------------------------------------------------------------- datafiles
+
+# images.dat objects the tests look at.
+PIECE_PICTURE_2 = 1
+STATUS_FONT = 2
+MAIN_FONT = 3
+GAME_PALETTE = 8
+PIECE_PICTURE_1 = 10
+FRAME_TILE = 11
+WALL_PICTURE_3 = 12
+HELP_PICTURE = 16
+MENU_PICTURE = 17
+
+# Palette roles of our game palette.
+INK = 0
+BLACK = 1
+WHITE = 253
+CYCLED = 254
+BANNER = 255
+
+ROSTER_NAMES = ["Kirr Li", "Rkirr", "Zang'kirr", "Bob"]
+
+UNPACKED_MAGIC = b"slh."
+DATAFILE_MAGIC = b"ALL."
+
+
+class Bitmap:
+    """An 8-bit picture: palette indices, row by row."""
+
+    def __init__(self, width, height, indices):
+        self.width, self.height, self.indices = width, height, bytes(indices)
+
+    def index(self, x, y):
+        return self.indices[y * self.width + x]
+
+    def area(self, left, top, width, height):
+        """The indices of a rectangle, row by row, as one bytes value."""
+        return b"".join(self.indices[(top + y) * self.width + left:
+                                     (top + y) * self.width + left + width]
+                        for y in range(height))
+
+
+class Font:
+    """A monochrome font of one character range, as our datafiles hold it."""
+
+    def __init__(self, first, glyphs):
+        self.first = first
+        self.glyphs = glyphs          # [(width, height, rows of 0/1)]
+
+    def glyph(self, char):
+        return self.glyphs[ord(char) - self.first]
+
+    def text_length(self, text):
+        return sum(self.glyph(c)[0] for c in text)
+
+    def height(self):
+        return max(g[1] for g in self.glyphs)
+
+    def render(self, text, ink, background):
+        """The text as a Bitmap drawn on an opaque background, the way the
+        game's textout does with a text background colour."""
+        width, height = self.text_length(text), self.height()
+        pixels = bytearray([background]) * (width * height)
+        x = 0
+        for char in text:
+            glyph_width, glyph_height, rows = self.glyph(char)
+            for y in range(glyph_height):
+                for dx in range(glyph_width):
+                    if rows[y][dx]:
+                        pixels[y * width + x + dx] = ink
+            x += glyph_width
+        return Bitmap(width, height, pixels)
+
+
+def _read_bitmap(data):
+    bits, width, height = struct.unpack(">hHH", data[:6])
+    if bits != 8:
+        raise ValueError("bitmap of %d bits, expected 8" % bits)
+    return Bitmap(width, height, data[6:6 + width * height])
+
+
+def _read_palette(data):
+    """256 entries on the 0..63 scale."""
+    return [tuple(data[4 * i:4 * i + 3]) for i in range(256)]
+
+
+def _read_font(data):
+    old_style, ranges = struct.unpack(">hh", data[:4])
+    if old_style != 0 or ranges != 1 or data[4] != 1:
+        raise ValueError("not a one-range monochrome font")
+    first, last = struct.unpack(">ll", data[5:13])
+    position, glyphs = 13, []
+    for _ in range(first, last + 1):
+        width, height = struct.unpack(">HH", data[position:position + 4])
+        position += 4
+        row_bytes = (width + 7) // 8
+        rows = []
+        for _ in range(height):
+            row = data[position:position + row_bytes]
+            position += row_bytes
+            rows.append([(row[x // 8] >> (7 - x % 8)) & 1 for x in range(width)])
+        glyphs.append((width, height, rows))
+    return Font(first, glyphs)
+
+
+_READERS = {b"BMP ": _read_bitmap, b"PAL ": _read_palette, b"FONT": _read_font}
+
+
+def read_datafile(path):
+    """The objects of an uncompressed Allegro datafile, in order: a Bitmap,
+    a palette (list of (r, g, b) on 0..63) or a Font, or for other kinds the
+    raw bytes."""
+    with open(path, "rb") as source:
+        data = source.read()
+    if data[:4] != UNPACKED_MAGIC or data[4:8] != DATAFILE_MAGIC:
+        raise ValueError("%s: not an uncompressed datafile" % path)
+    count = struct.unpack(">l", data[8:12])[0]
+    position, objects = 12, []
+    while len(objects) < count:
+        kind = data[position:position + 4]
+        if kind == b"prop":
+            size = struct.unpack(">l", data[position + 8:position + 12])[0]
+            position += 12 + size
+            continue
+        packed, unpacked = struct.unpack(">ll", data[position + 4:position + 12])
+        if packed != unpacked:
+            raise ValueError("%s: compressed object" % path)
+        body = data[position + 12:position + 12 + packed]
+        position += 12 + packed
+        reader = _READERS.get(kind)
+        objects.append(reader(body) if reader else body)
+    return objects
+
+
+_images = None
+
+
+def images():
+    """The objects of the images.dat the tests run against (read once)."""
+    global _images
+    if _images is None:
+        _images = read_datafile(os.path.join(h.GAME_DIR, "images.dat"))
+    return _images
+
+
+def game_palette():
+    return images()[GAME_PALETTE]
+
+
+def screen_colour(index):
+    """The 24-bit colour a palette index shows on the test X server."""
+    return rgb_of(*game_palette()[index])
+
+
+def rgb_of(r, g, b):
+    """A colour given on the game's 0..63 scale as the X server shows it."""
+    return tuple(c * 4 + c // 16 for c in (r, g, b))
+
+
+# ---------------------------------------------------------------- board geometry
+
+def cell_origin(column, row):
+    return 48 + 96 * column, 31 + 93 * row
+
+
+QUADRANT_W, QUADRANT_H = 32, 31
+CELL_W, CELL_H = 64, 62
+
+# Quadrant offsets within a cell.
+BOTTOM_RIGHT = (32, 31)
+BOTTOM_LEFT = (0, 31)
+TOP_RIGHT = (32, 0)
+TOP_LEFT = (0, 0)
+
+STATUS_LINE_1_Y = 440
+STATUS_LINE_2_Y = 450
+
+
+def status_lines(name_1, score_1, name_2, score_2, walls_1, walls_2):
+    line_1 = " %9s:  %d                                    %9s: %d      " % (
+        name_1, score_1, name_2, score_2)
+    line_2 = "     Walls:  %d                                        Walls: %d      " % (
+        walls_1, walls_2)
+    return line_1, line_2
+
+
+def centred_text(font, text, ink, background):
+    """(left x, Bitmap) of a text drawn centred on x 320."""
+    picture = font.render(text, ink, background)
+    return 320 - picture.width // 2, picture
+
+
+# ---------------------------------------------------------------- screen checks
+
+def area_matches(shot, left, top, picture):
+    """Whether an F1 screenshot (harness.Pcx) shows the Bitmap at (left, top)
+    exactly, index for index."""
+    for y in range(picture.height):
+        start = (top + y) * shot.width + left
+        if shot.indices[start:start + picture.width] != \
+                picture.indices[y * picture.width:(y + 1) * picture.width]:
+            return False
+    return True
+
+
+def screen_area_matches(image, left, top, picture):
+    """Whether a screen grab (harness.Image) shows the Bitmap at (left, top),
+    each index through the game palette."""
+    colours = [screen_colour(i) for i in range(256)]
+    for y in range(picture.height):
+        for x in range(picture.width):
+            if image.pixel(left + x, top + y) != colours[picture.index(x, y)]:
+                return False
+    return True
+
+
+def count_colour(image, colour, left=0, top=0, right=None, bottom=None):
+    """How many pixels of a rectangle (right, bottom exclusive) show colour."""
+    right = image.width if right is None else right
+    bottom = image.height if bottom is None else bottom
+    wanted = bytes(colour)
+    count = 0
+    for y in range(top, bottom):
+        row = image.rgb[(y * image.width + left) * 3:(y * image.width + right) * 3]
+        count += sum(1 for i in range(0, len(row), 3) if row[i:i + 3] == wanted)
+    return count
+
+
+def rows_equal(first, second, top, bottom):
+    """Whether two grabs agree on rows top..bottom-1."""
+    width = first.width * 3
+    return first.rgb[top * width:bottom * width] == second.rgb[top * width:bottom * width]
+
+
+def banner_pixels(image, red_or_blue, left=0, top=0, right=640, bottom=480):
+    """Pixels of the victory banner's text in a rectangle: the winner's pure
+    red or blue with any green (it pulses), nothing else."""
+    count = 0
+    for y in range(top, bottom):
+        row = image.rgb[(y * image.width + left) * 3:(y * image.width + right) * 3]
+        for i in range(0, len(row), 3):
+            r, _, b = row[i], row[i + 1], row[i + 2]
+            if red_or_blue == "red" and r == 252 and b == 0:
+                count += 1
+            elif red_or_blue == "blue" and r == 0 and b == 252:
+                count += 1
+    return count
+
+
+def save_picture(image, folder, name):
+    """Keeps a grab as a PPM in the given folder; returns its path."""
+    path = os.path.join(folder, name + ".ppm")
+    image.save_ppm(path)
+    return path
+
+
+def expected_rgb(picture):
+    """A Bitmap's pixels as the screen shows them in the game palette: one
+    bytes value per row."""
+    colours = [bytes(screen_colour(i)) for i in range(256)]
+    return [b"".join(colours[i] for i in picture.indices[y * picture.width:(y + 1) * picture.width])
+            for y in range(picture.height)]
+
+
+def shows_picture(image, left, top, picture, rows=None):
+    """Whether a grab shows the Bitmap at (left, top) in full colour; rows
+    limits the check to those rows of the picture."""
+    expected = expected_rgb(picture)
+    for y in (range(picture.height) if rows is None else rows):
+        start = ((top + y) * image.width + left) * 3
+        if image.rgb[start:start + picture.width * 3] != expected[y]:
+            return False
+    return True
+
+
+def text_shown(image, font_object, text, centre_x, top, ink, background):
+    """Whether a grab shows the text drawn centred on centre_x with the given
+    ink on an opaque background."""
+    picture = images()[font_object].render(text, ink, background)
+    return shows_picture(image, centre_x - picture.width // 2, top, picture)
+
+
+# ---------------------------------------------------------------- screens
+
+def menu_shown(image):
+    """The main menu, fully faded in: its picture on top and its first item."""
+    picture = images()[MENU_PICTURE]
+    return shows_picture(image, 0, 0, picture) and \
+        count_colour(image, screen_colour(WHITE), 155, 170, 485, 190) > 20
+
+
+def select_shown(image):
+    """Character select, waiting for player 1: the caption and the name of
+    the character under player 1's cursor."""
+    return text_shown(image, MAIN_FONT, "Character Select", 320, 50, WHITE, BLACK)
+
+
+def select_name_shown(image, side, name):
+    """A name under the left (side 1) or right (side 2) half of character
+    select, drawn on the black text background."""
+    return text_shown(image, MAIN_FONT, name, 160 if side == 1 else 480, 390, WHITE, BLACK)
+
+
+def board_shown(image):
+    """The match screen in full colour: the frame's top-left tile."""
+    return shows_picture(image, 16, 0, images()[FRAME_TILE])
+
+
+class Session:
+    """One running game under its own X server, in a fresh game folder, with
+    the steps a player takes.  Use as a context manager."""
+
+    def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None):
+        self.args = list(args)
+        self.data_files = data_files
+        self.files = files
+        self._stack = None
+
+    def __enter__(self):
+        import contextlib
+        self._stack = contextlib.ExitStack()
+        try:
+            self.xvfb = self._stack.enter_context(h.Xvfb())
+            self.folder = self._stack.enter_context(
+                h.GameFolder(data_files=self.data_files, files=self.files))
+            self.game, self.window = self._stack.enter_context(
+                h.started_game(self.folder, self.args, self.xvfb))
+        except BaseException:
+            self._stack.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self._stack.close()
+        return False
+
+    # -- keys and screen
+
+    def press(self, key, hold=0.1):
+        self.xvfb.press(key, hold)
+
+    def grab(self):
+        return self.xvfb.grab()
+
+    def wait_screen(self, predicate, what, timeout=h.START_TIMEOUT):
+        return self.xvfb.wait_screen(predicate, what, timeout)
+
+    # -- the way to a match
+
+    def wait_menu(self, timeout=h.START_TIMEOUT):
+        return self.wait_screen(menu_shown, "the main menu", timeout)
+
+    def start_two_player_match(self, second_character_steps=1):
+        """From the menu: "2", player 1 takes Kirr Li, player 2 moves right
+        the given number of times and confirms; waits for the board."""
+        self.press("2")
+        self.wait_screen(lambda i: select_shown(i) and select_name_shown(i, 1, ROSTER_NAMES[0]),
+                         "character select waiting for player 1")
+        self.press("Return")
+        self.wait_screen(lambda i: select_name_shown(i, 2, ROSTER_NAMES[0]),
+                         "character select waiting for player 2")
+        for _ in range(second_character_steps):
+            self.press("Right")
+        self.press("Return")
+        return self.wait_board()
+
+    def wait_board(self, timeout=h.START_TIMEOUT):
+        return self.wait_screen(board_shown, "the match screen", timeout)
+
+    # -- screenshots
+
+    def screenshot(self, timeout=10.0):
+        """Holds F1 until the game writes kirr_pic.pcx; returns it read."""
+        path = self.folder.file("kirr_pic.pcx")
+        if os.path.exists(path):
+            os.remove(path)
+        self.xvfb.key_down("F1")
+        try:
+            h.wait_for(lambda: os.path.exists(path), timeout, "the F1 screenshot kirr_pic.pcx")
+            time.sleep(0.05)
+        finally:
+            self.xvfb.key_up("F1")
+        time.sleep(0.2)     # the last write started before the release ends
+
+        def readable():
+            try:
+                return h.Pcx.read(path)
+            except (ValueError, IndexError, OSError):
+                return None
+        return h.wait_for(readable, timeout, "a whole kirr_pic.pcx")
+
+    def quit_from_menu(self):
+        """Q in the menu; returns the exit status."""
+        self.press("q")
+        return self.game.wait()
+
+
+# ---------------------------------------------------------------- reading an F1 screenshot
+
+def backdrop_of(shot):
+    """The background picture (harness.Pcx) a match screenshot shows, found
+    by the strips beside the board frame, where only the backdrop lies; None
+    when none of back1..back6.pcx fits."""
+    columns = list(range(0, 16)) + list(range(624, 640))
+    for number in range(1, 7):
+        path = os.path.join(h.GAME_DIR, "back%d.pcx" % number)
+        if not os.path.exists(path):
+            continue
+        picture = h.Pcx.read(path)
+        if all(shot.index(x, y) == picture.index(x // 2, y // 2)
+               for y in range(0, 403, 3) for x in columns):
+            return picture
+    return None
+
+
+def cursor_rectangle(column, row):
+    """Where the blinking turn cursor lies: (left, top, width, height)."""
+    x, y = cell_origin(column, row)
+    return x + 16, y + 15, QUADRANT_W, QUADRANT_H
+
+
+def cursor_shown(shot, column, row, player):
+    """Whether the screenshot caught player's cursor on the cell."""
+    left, top, _, _ = cursor_rectangle(column, row)
+    picture = images()[PIECE_PICTURE_1 if player == 1 else PIECE_PICTURE_2]
+    return area_matches(shot, left, top, picture)
+
+
+def cell_differences(shot, column, row, expected):
+    """Compares a cell of a screenshot with an expectation: expected(x, y)
+    gives the palette index wanted at cell-relative (x, y), or None for
+    "don't care".  The cursor's square is left out when the cursor shows.
+    Returns a list of (x, y, found, wanted), empty when all agree."""
+    cell_left, cell_top = cell_origin(column, row)
+    hidden = set()
+    for player in (1, 2):
+        if cursor_shown(shot, column, row, player):
+            left, top, width, height = cursor_rectangle(column, row)
+            hidden = {(x, y) for x in range(left, left + width) for y in range(top, top + height)}
+    wrong = []
+    for y in range(CELL_H):
+        for x in range(CELL_W):
+            if (cell_left + x, cell_top + y) in hidden:
+                continue
+            wanted = expected(x, y)
+            found = shot.index(cell_left + x, cell_top + y)
+            if wanted is not None and found != wanted:
+                wrong.append((x, y, found, wanted))
+    return wrong
+
+
+def on_outline(x, y):
+    return x in (0, CELL_W - 1) or y in (0, CELL_H - 1)
+
+
+def cell_expectation(column, row, backdrop, quadrants=(), outline=False, wall=None):
+    """What a cell should hold: the backdrop, the given (quadrant offset,
+    picture) pairs over it, an optional critical outline in colour 254 and
+    an optional wall picture in all four quadrants."""
+    cell_left, cell_top = cell_origin(column, row)
+    pieces = list(quadrants)
+    if wall is not None:
+        pieces = [(offset, wall) for offset in (TOP_LEFT, TOP_RIGHT, BOTTOM_LEFT, BOTTOM_RIGHT)]
+
+    def expected(x, y):
+        if outline and on_outline(x, y):
+            return CYCLED
+        for (dx, dy), picture in pieces:
+            if dx <= x < dx + QUADRANT_W and dy <= y < dy + QUADRANT_H:
+                return picture.index(x - dx, y - dy)
+        return backdrop.index((cell_left + x) // 2, (cell_top + y) // 2)
+    return expected
+
+
+def status_shown(shot, line_1, line_2):
+    """Whether a screenshot shows both status lines exactly: status font,
+    ink colour 0 on the black index, centred on x 320 at y 440 and 450."""
+    font = images()[STATUS_FONT]
+    for text, top in ((line_1, STATUS_LINE_1_Y), (line_2, STATUS_LINE_2_Y)):
+        left, picture = centred_text(font, text, INK, BLACK)
+        if not area_matches(shot, left, top, picture):
+            return False
+    return True
+
+
+def status_on_screen(image, line_1, line_2):
+    """The same as status_shown, for a screen grab."""
+    font = images()[STATUS_FONT]
+    for text, top in ((line_1, STATUS_LINE_1_Y), (line_2, STATUS_LINE_2_Y)):
+        left, picture = centred_text(font, text, INK, BLACK)
+        if not shows_picture(image, left, top, picture):
+            return False
+    return True

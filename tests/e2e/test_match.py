@@ -1,0 +1,210 @@
+"""A two-player match played with real keys: drops, the critical outline and
+the status lines as the F1 screenshot shows them, a win with its sliding,
+glowing banner, the way back to the menu and out; and the human turn's
+refusals and key combinations."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+import play  # noqa: E402
+
+WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
+
+PLAYER_1, PLAYER_2 = "Kirr Li", "Rkirr"
+BANNER_TOP, BANNER_BOTTOM = 135, 305
+
+
+class MatchTest(unittest.TestCase):
+    def keep(self, picture, name):
+        """Saves a screenshot or grab for a failure message; returns the path."""
+        folder = os.environ.get("TMPDIR", "/tmp")
+        if isinstance(picture, h.Pcx):
+            path = os.path.join(folder, "kirr_%s_%d.pcx" % (name, os.getpid()))
+            with open(path, "wb") as out:
+                out.write(self.last_pcx_bytes)
+            return path
+        return play.save_picture(picture, folder, "kirr_%s_%d" % (name, os.getpid()))
+
+    def screenshot(self, session):
+        shot = session.screenshot()
+        with open(session.folder.file("kirr_pic.pcx"), "rb") as source:
+            self.last_pcx_bytes = source.read()
+        return shot
+
+    def assert_cell(self, shot, column, row, expected, what):
+        wrong = play.cell_differences(shot, column, row, expected)
+        if wrong:
+            self.fail("%s: cell (%d, %d) differs at %d pixels, first %s (x, y, found, wanted); "
+                      "screenshot kept as %s" % (what, column, row, len(wrong), wrong[:3],
+                                                 self.keep(shot, "cell")))
+
+    def assert_status(self, shot, scores, walls, names=(PLAYER_1, PLAYER_2)):
+        lines = play.status_lines(names[0], scores[0], names[1], scores[1], walls[0], walls[1])
+        if not play.status_shown(shot, *lines):
+            self.fail("the status lines should read %r and %r; screenshot kept as %s"
+                      % (lines + (self.keep(shot, "status"),)))
+
+    def piece(self, player):
+        return play.images()[play.PIECE_PICTURE_1 if player == 1 else play.PIECE_PICTURE_2]
+
+
+def banner_extent(image, colour):
+    """(count, leftmost x, rightmost x, greens) of the banner's text pixels in
+    the band the banner moves in."""
+    count, left, right, greens = 0, None, None, set()
+    wanted_r, wanted_b = (255, 0) if colour == "red" else (0, 255)
+    for y in range(BANNER_TOP, BANNER_BOTTOM):
+        row = image.rgb[y * image.width * 3:(y + 1) * image.width * 3]
+        for x in range(image.width):
+            if row[3 * x] == wanted_r and row[3 * x + 2] == wanted_b:
+                count += 1
+                greens.add(row[3 * x + 1])
+                left = x if left is None else min(left, x)
+                right = x if right is None else max(right, x)
+    return count, left, right, greens
+
+
+class WinningMatch(MatchTest):
+    def test_a_corner_taken_back_wins_the_match_for_player_2(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+
+            # Player 1's turn: an empty board.
+            shot = self.screenshot(session)
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop, "the match should show one of the six backgrounds; "
+                                 "screenshot kept as %s" % self.keep(shot, "backdrop"))
+            self.assert_cell(shot, 0, 0, play.cell_expectation(0, 0, backdrop), "before any drop")
+            self.assert_status(shot, (0, 0), (3, 3))
+
+            session.press("Return")
+
+            # Player 2's turn: player 1's piece bottom-right in the corner,
+            # which is one short of its capacity of 2 and so outlined.
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 0, play.cell_expectation(
+                0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))], outline=True),
+                "player 1's first piece")
+            for column, row in ((1, 0), (0, 1), (5, 3)):
+                self.assert_cell(shot, column, row, play.cell_expectation(column, row, backdrop),
+                                 "a cell nobody played")
+            self.assert_status(shot, (1, 0), (3, 3))
+
+            # Player 2 fills the corner: it explodes, player 1 has nothing left.
+            session.press("Return")
+            grabs = []
+            deadline = time.monotonic() + 30
+            while time.monotonic() < deadline:
+                grabs.append(session.grab())
+                count, left, right, _ = banner_extent(grabs[-1], "blue")
+                if count > 2000 and right <= 520:
+                    break
+            sightings = [(i, banner_extent(g, "blue")) for i, g in enumerate(grabs)]
+            sightings = [(i, e) for i, e in sightings if e[0] > 0]
+            self.assertTrue(sightings, "no blue banner appeared; last grab kept as %s"
+                            % self.keep(grabs[-1], "no_banner"))
+            first, (count, left, right, _) = sightings[0]
+            self.assertTrue(left > 140 and right > 530,
+                            "the banner should come in from the right: its first sighting spans "
+                            "x %d..%d; grab kept as %s" % (left, right, self.keep(grabs[first], "slide")))
+            self.assertFalse(any(banner_extent(g, "red")[0] for g in grabs),
+                             "a red (player 1) banner showed")
+
+            # The banner rests at x 120..519 and glows: blue, green pulsing.
+            greens = set()
+            for _ in range(20):
+                image = session.grab()
+                count, left, right, seen = banner_extent(image, "blue")
+                self.assertGreater(count, 2000, "the banner should stay up until a key; grab "
+                                   "kept as %s" % self.keep(image, "glow"))
+                self.assertTrue(118 <= left and right <= 520,
+                                "the resting banner spans x %d..%d" % (left, right))
+                greens |= seen
+                time.sleep(0.05)
+            self.assertGreaterEqual(len(greens), 3, "the banner's green should pulse: saw %s"
+                                    % sorted(greens))
+
+            session.press("space")
+            session.wait_menu()
+            self.assertEqual(session.quit_from_menu(), 0, session.game.output())
+            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (220, 220))
+
+
+class HumanTurnKeys(MatchTest):
+    def test_refusals_board_edges_and_keys_held_together(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            shot = self.screenshot(session)
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop, "no known background; screenshot kept as %s"
+                                 % self.keep(shot, "backdrop"))
+            empty = {(c, r): play.cell_expectation(c, r, backdrop)
+                     for c in range(6) for r in range(4)}
+
+            # Player 1, first turn: a wall is refused (no piece on the board yet).
+            session.press("w")
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 0, empty[0, 0], "W on the first turn")
+            self.assert_status(shot, (0, 0), (3, 3))
+
+            # Up in row 0 does nothing: the drop lands on (0, 0).
+            session.press("Up")
+            session.press("Return")
+            shot = self.screenshot(session)
+            first_piece = play.cell_expectation(
+                0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))], outline=True)
+            self.assert_cell(shot, 0, 0, first_piece, "player 1's drop after Up in row 0")
+            self.assert_cell(shot, 0, 3, empty[0, 3], "the bottom-left cell")
+            self.assert_status(shot, (1, 0), (3, 3))
+
+            # Player 2: Enter while Right is still held drops one cell right.
+            session.xvfb.key_down("Right")
+            time.sleep(0.1)
+            session.xvfb.key_down("Return")
+            time.sleep(0.1)
+            session.xvfb.key_up("Right")
+            time.sleep(0.1)
+            session.xvfb.key_up("Return")
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 1, 0, play.cell_expectation(
+                1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))]),
+                "player 2's drop with Right and Enter together")
+            self.assert_cell(shot, 0, 0, first_piece, "the corner beside it")
+            self.assert_cell(shot, 2, 0, empty[2, 0], "the cell two to the right")
+            self.assert_status(shot, (1, 1), (3, 3))
+
+            # Player 1: W on its own piece is refused, W one row down is a wall,
+            # and the next frame's status line counts it.
+            session.press("w")
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 0, first_piece, "W on a cell with a piece")
+            self.assert_status(shot, (1, 1), (3, 3))
+            session.press("Down")
+            session.press("w")
+            walls_line = play.status_lines(PLAYER_1, 1, PLAYER_2, 1, 2, 3)
+            session.wait_screen(lambda image: play.status_on_screen(image, *walls_line),
+                                "the status line to show 2 walls left for player 1", timeout=10)
+            wall = play.images()[play.WALL_PICTURE_3]
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop, wall=wall),
+                             "player 1's wall")
+            self.assert_cell(shot, 0, 0, first_piece, "the corner above the wall")
+            self.assert_status(shot, (1, 1), (2, 3))
+
+            # Player 2: Enter on the wall is refused and the wall keeps its 3.
+            session.press("Down")
+            session.press("Return")
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop, wall=wall),
+                             "the wall after Enter on it")
+            self.assert_status(shot, (1, 1), (2, 3))
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
