@@ -1,0 +1,222 @@
+// The settings file: how lines are read into the two volumes and echoed,
+// and how the file is written back.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <dirent.h>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "shell/settings.h"
+
+namespace {
+
+struct read_case {
+    const char *name;
+    std::string file;
+    int midi, digi;
+    std::string echo;
+};
+
+void PrintTo(const read_case &k, std::ostream *out) { *out << k.name; }
+
+struct read_outcome {
+    int midi = 220, digi = 220;
+    std::string echo;
+};
+
+read_outcome read_text(const std::string &text)
+{
+    read_outcome r;
+    std::string copy = text;  // fmemopen wants a writable buffer in some libcs
+    FILE *in = copy.empty() ? std::fopen("/dev/null", "r") : fmemopen(copy.data(), copy.size(), "r");
+    char *echo_text = nullptr;
+    size_t echo_size = 0;
+    FILE *echo = open_memstream(&echo_text, &echo_size);
+    read_settings_from(in, r.midi, r.digi, echo);
+    std::fclose(echo);
+    std::fclose(in);
+    r.echo.assign(echo_text, echo_size);
+    std::free(echo_text);
+    return r;
+}
+
+// A line of exactly `length` characters: `start`, padded with `fill`.
+std::string padded(const std::string &start, size_t length, char fill = ' ')
+{
+    return start + std::string(length - start.size(), fill);
+}
+
+class settings_read : public ::testing::TestWithParam<read_case> {};
+
+TEST_P(settings_read, sets_the_volumes_and_echoes_them)
+{
+    const read_case &k = GetParam();
+    read_outcome r = read_text(k.file);
+    EXPECT_EQ(r.midi, k.midi);
+    EXPECT_EQ(r.digi, k.digi);
+    EXPECT_EQ(r.echo, k.echo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    lines, settings_read,
+    ::testing::Values(
+        read_case{"empty_file", "", 220, 220, ""},
+        read_case{"file_as_written", "; Automatically Generated file - Will be overwritten\n\nMIDI = 120\nDIGI = 35\n; EOF",
+                  120, 35, "MIDI volume: 120\nDIGI volume: 35\n"},
+        read_case{"leading_spaces_lower_case_no_spaces_around_equals", "    m=40\n   d=7\n", 40, 7,
+                  "MIDI volume: 40\nDIGI volume: 7\n"},
+        read_case{"tab_before_the_key_ignores_the_line", "\tMIDI = 40\n\t DIGI = 41\n", 220, 220, ""},
+        read_case{"other_first_characters_ignore_the_line", "; MIDI = 1\nVolume = 2\n=3\n\n#DIGI=4\n", 220, 220, ""},
+        read_case{"any_word_starting_with_m_or_d", "Music = 12\ndrums=34\n", 12, 34,
+                  "MIDI volume: 12\nDIGI volume: 34\n"},
+        read_case{"key_without_equals_prints_a_bare_label", "MIDI 40\nDIGI = 7\n", 220, 7,
+                  "MIDI volume:DIGI volume: 7\n"},
+        read_case{"no_digits_give_zero", "MIDI = loud\nDIGI =\n", 0, 0, "MIDI volume: 0\nDIGI volume: 0\n"},
+        read_case{"value_above_255_kept", "MIDI = 300\nDIGI = 1000\n", 300, 1000,
+                  "MIDI volume: 300\nDIGI volume: 1000\n"},
+        read_case{"first_key_and_first_equals_count", "MIDI = 10 DIGI = 20\nDIGI = = 6\n", 10, 0,
+                  "MIDI volume: 10\nDIGI volume: 0\n"},
+        read_case{"last_of_repeated_keys_wins", "MIDI = 1\nDIGI = 2\nmidi = 3\nMIDI = 4\n", 4, 2,
+                  "MIDI volume: 1\nDIGI volume: 2\nMIDI volume: 3\nMIDI volume: 4\n"},
+        read_case{"atoi_rules", "MIDI =\t +12abc\nDIGI = 7 8\n", 12, 7, "MIDI volume: 12\nDIGI volume: 7\n"},
+        read_case{"negative_numbers", "MIDI = -5\nDIGI=-0\n", -5, 0, "MIDI volume: -5\nDIGI volume: 0\n"},
+        read_case{"huge_number_held_at_int_max", "MIDI = 99999999999999999999999\n", INT_MAX, 220,
+                  "MIDI volume: " + std::to_string(INT_MAX) + "\n"},
+        read_case{"huge_negative_number_held_at_int_min", "DIGI = -99999999999999999999999\n", 220, INT_MIN,
+                  "DIGI volume: " + std::to_string(INT_MIN) + "\n"},
+        read_case{"just_above_int_max", "MIDI = 2147483648\nDIGI = -2147483648\n", INT_MAX, INT_MIN,
+                  "MIDI volume: 2147483647\nDIGI volume: -2147483648\n"},
+        read_case{"carriage_return_before_line_feed", "MIDI = 40\r\nDIGI = 50\r\n", 40, 50,
+                  "MIDI volume: 40\nDIGI volume: 50\n"},
+        read_case{"last_line_without_line_break", "DIGI = 9", 220, 9, "DIGI volume: 9\n"},
+        // 79 characters are one piece; the line break alone is the next.
+        read_case{"line_of_79_characters_read_once", padded("MIDI = 5", 79) + "\n", 5, 220, "MIDI volume: 5\n"},
+        // The second piece of a long line starts, after spaces, with a key.
+        read_case{"long_line_piece_starting_with_a_key", padded(";", 79, 'x') + "   DIGI = 77\n", 220, 77,
+                  "DIGI volume: 77\n"},
+        // The key is in the first piece, its "=" only in the second.
+        read_case{"long_line_equals_in_the_next_piece", padded("MIDI", 79) + "= 5\n", 220, 220, "MIDI volume:"},
+        // Three pieces: a comment, then a key whose value lies in the first piece's
+        // reach only, then the rest of the line.
+        read_case{"long_line_in_three_pieces", padded(";", 79, '-') + padded("d=3", 79, ' ') + "m=4\n", 4, 3,
+                  "DIGI volume: 3\nMIDI volume: 4\n"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// ---- writing ----
+
+std::string make_folder()
+{
+    char name[] = "/tmp/kirr_settings_XXXXXX";
+    return mkdtemp(name);
+}
+
+void remove_folder(const std::string &folder)
+{
+    std::string command = "rm -rf '" + folder + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+std::string file_text(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::set<std::string> folder_entries(const std::string &folder)
+{
+    std::set<std::string> names;
+    DIR *d = opendir(folder.c_str());
+    while (dirent *e = readdir(d))
+        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
+    closedir(d);
+    return names;
+}
+
+TEST(settings_write, writes_exactly_the_five_lines)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    ASSERT_TRUE(write_settings_file(path.c_str(), 220, 35));
+    EXPECT_EQ(file_text(path),
+              "; Automatically Generated file - Will be overwritten\n\nMIDI = 220\nDIGI = 35\n; EOF");
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"}) << "no temporary file left";
+    remove_folder(folder);
+}
+
+TEST(settings_write, reads_back_the_same_values)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    const std::pair<int, int> volumes[] = {{0, 0}, {255, 5}, {300, -7}, {INT_MAX, INT_MIN}};
+    for (auto [midi, digi] : volumes) {
+        ASSERT_TRUE(write_settings_file(path.c_str(), midi, digi));
+        read_outcome r = read_text(file_text(path));
+        EXPECT_EQ(r.midi, midi);
+        EXPECT_EQ(r.digi, digi);
+        EXPECT_EQ(r.echo, "MIDI volume: " + std::to_string(midi) + "\nDIGI volume: " + std::to_string(digi) + "\n");
+    }
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
+    remove_folder(folder);
+}
+
+TEST(settings_write, replaces_an_old_file_in_full)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    std::ofstream(path) << std::string(500, 'x') << "\nMIDI = 1\n";
+    ASSERT_TRUE(write_settings_file(path.c_str(), 10, 20));
+    EXPECT_EQ(file_text(path), "; Automatically Generated file - Will be overwritten\n\nMIDI = 10\nDIGI = 20\n; EOF");
+    remove_folder(folder);
+}
+
+TEST(settings_write, fails_when_the_target_is_a_folder)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    std::ofstream(path + "/inside") << "old";
+    EXPECT_FALSE(write_settings_file(path.c_str(), 10, 20));
+    struct stat st;
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(file_text(path + "/inside"), "old");
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"}) << "no temporary file left";
+    remove_folder(folder);
+}
+
+TEST(settings_write, fails_when_the_folder_does_not_exist)
+{
+    std::string folder = make_folder();
+    EXPECT_FALSE(write_settings_file((folder + "/missing/kirr.ini").c_str(), 10, 20));
+    EXPECT_TRUE(folder_entries(folder).empty());
+    remove_folder(folder);
+}
+
+// The folder may not be written: the old file stays as it was and nothing
+// is left beside it. Run in a child process that gives up root, since root
+// writes anywhere.
+TEST(settings_write, fails_in_a_folder_that_cannot_be_written)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    const std::string old = "; my own\nMIDI = 1\nDIGI = 2\n";
+    std::ofstream(path) << old;
+    ASSERT_EQ(chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
+            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(file_text(path), old);
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
+    chmod(folder.c_str(), 0755);
+    remove_folder(folder);
+}
+
+}  // namespace
