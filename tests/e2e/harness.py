@@ -574,6 +574,20 @@ class Terminal:
     def settings(self):
         return termios.tcgetattr(self.slave)
 
+    def unread_input(self):
+        """Number of typed bytes waiting on the terminal, unread.  A cooked
+        terminal counts only whole lines, so the count is taken with line
+        editing off for a moment."""
+        settings = termios.tcgetattr(self.slave)
+        raw = list(settings)
+        raw[3] &= ~termios.ICANON
+        termios.tcsetattr(self.slave, termios.TCSANOW, raw)
+        try:
+            count = fcntl.ioctl(self.slave, termios.FIONREAD, b"\0\0\0\0")
+        finally:
+            termios.tcsetattr(self.slave, termios.TCSANOW, settings)
+        return int.from_bytes(count, sys.byteorder)
+
     def _drain(self, wait):
         """Reads what has arrived, waiting at most `wait` seconds for the first
         bytes."""

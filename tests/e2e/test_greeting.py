@@ -11,6 +11,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
 from greeting_pages import PAGE_LINES, PageChecks, split_pages  # noqa: E402
 
+
 def greeting_without_terminal(stdin=subprocess.DEVNULL, display=None, files=None):
     with h.GameFolder(data_files=[], files=files) as folder:
         status, output = h.run_game(folder, ["-greet"], display=display, stdin=stdin)
@@ -36,11 +37,13 @@ class GreetingOnATerminal(unittest.TestCase, PageChecks):
             self.assertTrue(terminal.running(), "the game ended after page 2 without waiting")
             self.check_page(2, seen.replace("\r\n", "\n")[len(page_one):])
 
-            # Two keys at once: the wait uses up both, so the game ends at once.
+            # Two keys at once at the last wait: both are used up, none is
+            # left over for the shell.
             terminal.type("ab")
             status = terminal.wait()
             everything = terminal.raw_output()
             self.assertEqual(status, 0)
+            self.assertEqual(terminal.unread_input(), 0, "typed keys left on the terminal")
             self.assertEqual(terminal.settings(), terminal.settings_before,
                              "the terminal settings were not restored")
 
