@@ -18,11 +18,23 @@ void watch_close_button() { set_close_button_callback(on_close_button); }
 
 bool close_requested() { return close_request.load(); }
 
-void idle_moment()
+namespace {
+
+// Waiting for a tick sleeps in short naps to stay on time; waiting for a
+// key sleeps longer, which a player's key press, held for tens of
+// milliseconds at least, never notices.
+constexpr int TICK_NAP_MS = 1;
+constexpr int KEY_NAP_MS = 4;
+
+void nap(int ms)
 {
     if (close_request.load()) normal_exit();
-    rest(1);
+    rest(ms);
 }
+
+}  // namespace
+
+void idle_moment() { nap(KEY_NAP_MS); }
 
 void start_step() { retrace_count = 0; }
 
@@ -30,13 +42,13 @@ int step_ticks() { return retrace_count; }
 
 void wait_ticks(int ticks)
 {
-    while (retrace_count < ticks) idle_moment();
+    while (retrace_count < ticks) nap(TICK_NAP_MS);
 }
 
 void wait_retrace()
 {
     int seen = retrace_count;
-    while (retrace_count == seen) idle_moment();
+    while (retrace_count == seen) nap(TICK_NAP_MS);
 }
 
 void wait_key_released(int key_code)
