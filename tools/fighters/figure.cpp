@@ -162,10 +162,6 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
         pt.triangle(throat + s.forward * 1.5f, throat - s.up * 6.0f + s.forward * 0.5f,
                     throat - s.forward * 2.0f, pal::ramp(look.skin.ramp, look.skin.light - 3), TRUNK);
     }
-    if (b.belly_r > 0) {
-        point belly = s.hip + s.up * (b.torso * 0.32f) + s.forward * (b.hip_r * 0.35f);
-        pt.ball(belly, b.belly_r, look.skin, TRUNK, 0);
-    }
     if (look.legs_kind == LEGS_TRUNKS) {
         pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.14f), b.hip_r + 0.2f, b.hip_r,
                    look.legwear, TRUNK, 0);
@@ -176,14 +172,19 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
             pt.capsule(s.hip + s.up * (b.torso * 0.2f), chest, b.hip_r + 0.4f, b.chest_r, cloth,
                        TRUNK, 0);
     }
-    // belt across the waist, its knot at the front
-    point waist = s.hip + s.up * (b.torso * 0.22f);
+    // belt across the waist, its knot at the front; a big belly hangs over it
+    bool trunks = look.legs_kind == LEGS_TRUNKS;
+    point waist = s.hip + s.up * (b.torso * (trunks ? 0.14f : 0.22f));
     float half = b.hip_r + 0.7f;
     pt.capsule(waist - s.forward * half, waist + s.forward * half, 1.3f, 1.3f, look.belt, TRUNK, 0);
-    if (look.top_kind == TOP_GI || look.top_kind == TOP_BARE) {
+    if ((look.top_kind == TOP_GI || look.top_kind == TOP_BARE) && !trunks) {
         point knot = waist + s.forward * (half * 0.8f);
         pt.capsule(knot, knot - s.up * 7.0f + s.forward * 1.0f, 1.0f, 0.8f, look.belt, TRUNK, 0);
         pt.capsule(knot, knot - s.up * 6.0f - s.forward * 2.0f, 1.0f, 0.8f, look.belt, TRUNK, 0);
+    }
+    if (b.belly_r > 0) {
+        point belly = s.hip + s.up * (b.torso * 0.36f) + s.forward * (b.hip_r * 0.4f);
+        pt.ball(belly, b.belly_r, look.skin, TRUNK, 0);
     }
 }
 

@@ -49,5 +49,8 @@ character_design kirr_li_design(int player)
         // 15 (P): flying front kick with the other leg
         {-35, 15, 40, 100, -40, 60, 110, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT},
     };
+    // standing calmly, one open hand raised before her
+    d.portrait = {0, 5, -10, 15, 40, 130, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    d.emblem = tunic.ramp;
     return d;
 }

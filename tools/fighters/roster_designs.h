@@ -7,10 +7,16 @@
 
 #include "figure.h"
 
+enum shared_pose {
+    STANCE_POSE_A, STANCE_POSE_B, STRUCK_POSE, REELING_POSE, KNOCKED_DOWN_POSE, VICTORY_POSE
+};
+
 struct character_design {
     body_build build;
     body_look look;
     std::vector<pose> frames;
+    pose portrait;             // standing for the character-select portrait
+    pal::ramp_name emblem;     // the colour the character is known by
 };
 
 // Player 2's fighter wears other colours than player 1's.

@@ -44,5 +44,8 @@ character_design zang_kirr_design(int player)
         // 13 (N): double-fist smash
         {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST},
     };
+    // fists on his hips, chest out
+    d.portrait = {-3, -8, -40, 120, -35, 115, -10, 0, 9, 0, 0, 0, FX_NONE};
+    d.emblem = trunks.ramp;
     return d;
 }
