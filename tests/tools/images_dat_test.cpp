@@ -1,0 +1,214 @@
+// images.dat as the game reads it: the catalogue's kinds and sizes, the
+// palette roles, status lines that fit, and pictures fit for their places
+// on the screen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <string>
+
+#include "palette.h"
+#include "present/allegro.h"
+
+namespace {
+
+class images_dat : public ::testing::Test {
+protected:
+    static DATAFILE *dat;
+    static void SetUpTestSuite() { dat = load_datafile("images.dat"); }
+    static void TearDownTestSuite()
+    {
+        if (dat) unload_datafile(dat);
+        dat = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(dat, nullptr) << "images.dat does not load"; }
+    BITMAP *bitmap(int n) { return (BITMAP *)dat[n].dat; }
+    FONT *font_object(int n) { return (FONT *)dat[n].dat; }
+};
+DATAFILE *images_dat::dat = nullptr;
+
+const RGB *palette_of(DATAFILE *dat) { return (const RGB *)dat[8].dat; }
+
+float luminance(const RGB &c) { return 0.299f * float(c.r) + 0.587f * float(c.g) + 0.114f * float(c.b); }
+
+TEST_F(images_dat, holds_nineteen_objects_of_the_catalogue_kinds)
+{
+    const int kinds[19] = {DAT_SAMPLE, DAT_BITMAP, DAT_FONT,   DAT_FONT,   DAT_MIDI,   DAT_MIDI,   DAT_MIDI,
+                           DAT_SAMPLE, DAT_PALETTE, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP,
+                           DAT_BITMAP, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_MIDI};
+    for (int n = 0; n < 19; ++n) {
+        ASSERT_NE(dat[n].type, DAT_END) << "only " << n << " objects";
+        EXPECT_EQ(dat[n].type, kinds[n]) << "object " << n;
+    }
+    EXPECT_EQ(dat[19].type, DAT_END);
+}
+
+TEST_F(images_dat, pictures_have_the_sizes_the_screens_rely_on)
+{
+    struct size_case { int object, w, h; };
+    const size_case cases[] = {{1, 32, 31},  {10, 32, 31}, {11, 32, 31},  {12, 32, 31},
+                               {13, 32, 31}, {14, 32, 31}, {16, 640, 363}};
+    for (const size_case &c : cases) {
+        ASSERT_EQ(dat[c.object].type, DAT_BITMAP) << c.object;
+        EXPECT_EQ(bitmap(c.object)->w, c.w) << "object " << c.object;
+        EXPECT_EQ(bitmap(c.object)->h, c.h) << "object " << c.object;
+    }
+    EXPECT_EQ(bitmap(17)->w, 640);
+    EXPECT_GE(bitmap(17)->h, 117) << "the help screen shows the menu picture's top 117 rows";
+    EXPECT_LE(bitmap(17)->h, 480);
+    for (int n : {1, 10, 11, 12, 13, 14, 16, 17}) EXPECT_EQ(bitmap_color_depth(bitmap(n)), 8) << n;
+}
+
+TEST_F(images_dat, palette_roles_come_out_as_intended)
+{
+    const RGB *p = palette_of(dat);
+    int black = 0, white = 0;
+    for (int i = 0; i <= 253; ++i) {
+        if (p[i].r == 0 && p[i].g == 0 && p[i].b == 0) black = i;
+        if (p[i].r > 50 && p[i].g > 50 && p[i].b > 50) white = i;
+    }
+    EXPECT_EQ(black, 1);
+    EXPECT_EQ(white, 253);
+    // Entry 0 is the ink of the status lines, written on black.
+    EXPECT_GT(luminance(p[0]), 40.0f);
+}
+
+TEST_F(images_dat, status_lines_fit_the_screen_and_stack_ten_apart)
+{
+    FONT *status = font_object(2);
+    EXPECT_LE(text_height(status), 10);
+    // The widest lines: nine-letter names and three-digit scores.
+    char line1[80], line2[80];
+    std::snprintf(line1, sizeof line1, " %9s:  %d                                    %9s: %d      ", "Zang'kirr", 999,
+                  "Zang'kirr", 999);
+    std::snprintf(line2, sizeof line2, "     Walls:  %d                                        Walls: %d      ", 3, 3);
+    EXPECT_LE(text_length(status, line1), 640) << line1;
+    EXPECT_LE(text_length(status, line2), 640) << line2;
+    EXPECT_LE(text_length(status, std::string(72, 'W').c_str()), 640);
+    // Fixed width: every printable character as wide as a space.
+    int space = text_length(status, " ");
+    for (int c = 33; c <= 126; ++c) {
+        char s[2] = {char(c), 0};
+        EXPECT_EQ(text_length(status, s), space) << "character " << char(c);
+    }
+}
+
+TEST_F(images_dat, main_font_fits_a_menu_row)
+{
+    FONT *main = font_object(3);
+    EXPECT_GE(text_height(main), 16);
+    EXPECT_LE(text_height(main), 20);
+    EXPECT_LE(text_length(main, "2) Player game"), 330) << "the selection strip is 330 wide";
+    EXPECT_LE(text_length(main, "Zang'kirr Wins!"), 640);
+}
+
+// Both fonts draw every printable character with some ink.
+TEST_F(images_dat, fonts_have_ink_for_every_printable_character)
+{
+    for (int n : {2, 3}) {
+        FONT *f = font_object(n);
+        BITMAP *bmp = create_bitmap(40, 40);
+        for (int c = 33; c <= 126; ++c) {
+            clear_to_color(bmp, 0);
+            char s[2] = {char(c), 0};
+            textout_ex(bmp, f, s, 0, 0, 1, 0);
+            int ink = 0;
+            for (int y = 0; y < 40; ++y)
+                for (int x = 0; x < 40; ++x) ink += getpixel(bmp, x, y) == 1;
+            EXPECT_GT(ink, 0) << "font " << n << " character " << char(c);
+        }
+        destroy_bitmap(bmp);
+    }
+}
+
+// Pictures are blitted opaque in the game palette: entry 0 would show as the
+// status ink, and 254 and 255 flash with the game's animations.
+TEST_F(images_dat, opaque_pictures_avoid_the_ink_and_animated_entries)
+{
+    for (int n : {1, 10, 11, 12, 13, 14, 16, 17}) {
+        BITMAP *b = bitmap(n);
+        std::set<int> bad;
+        for (int y = 0; y < b->h; ++y)
+            for (int x = 0; x < b->w; ++x) {
+                int c = getpixel(b, x, y);
+                if (c == 0 || c >= 254) bad.insert(c);
+            }
+        EXPECT_TRUE(bad.empty()) << "object " << n << " uses entry " << *bad.begin();
+    }
+}
+
+TEST_F(images_dat, menu_picture_blends_into_the_screen_below_and_carries_white_text)
+{
+    BITMAP *menu = bitmap(17);
+    const RGB *p = palette_of(dat);
+    int corner = getpixel(menu, 0, 0);
+    for (int x = 0; x < menu->w; ++x) EXPECT_EQ(getpixel(menu, x, menu->h - 1), corner) << "bottom row, x " << x;
+    // Where menu texts and credit lines stand (below row 117), the picture
+    // is dark enough for white text.
+    for (int y = 117; y < menu->h; ++y)
+        for (int x = 0; x < menu->w; ++x)
+            ASSERT_LT(luminance(p[getpixel(menu, x, y)]), 24.0f) << x << "," << y;
+    EXPECT_LT(luminance(p[corner]), 12.0f);
+}
+
+TEST_F(images_dat, frame_tile_repeats_without_a_seam)
+{
+    BITMAP *t = bitmap(11);
+    const RGB *p = palette_of(dat);
+    auto diff = [&](int x0, int y0, int x1, int y1) {
+        return std::fabs(luminance(p[getpixel(t, x0, y0)]) - luminance(p[getpixel(t, x1, y1)]));
+    };
+    // The step across a tile border compared with the steps inside the tile.
+    float inner_x = 0, border_x = 0, inner_y = 0, border_y = 0;
+    for (int y = 0; y < 31; ++y) {
+        for (int x = 0; x < 31; ++x) inner_x += diff(x, y, x + 1, y) / 31.0f;
+        border_x += diff(31, y, 0, y);
+    }
+    for (int x = 0; x < 32; ++x) {
+        for (int y = 0; y < 30; ++y) inner_y += diff(x, y, x, y + 1) / 30.0f;
+        border_y += diff(x, 30, x, 0);
+    }
+    EXPECT_LT(border_x, inner_x * 1.6f);
+    EXPECT_LT(border_y, inner_y * 1.6f);
+}
+
+// Pieces on the same ground: the gems differ in outline as well as in
+// colour, so a colour-blind player tells them apart.
+TEST_F(images_dat, the_two_pieces_differ_in_shape)
+{
+    BITMAP *red = bitmap(10), *blue = bitmap(1);
+    EXPECT_EQ(getpixel(red, 1, 1), getpixel(blue, 1, 1)) << "both pieces stand on the same cell ground";
+    auto in_ramp = [](int c, pal::ramp_name r) { return pal::ramp(r, 0) <= c && c <= pal::ramp(r, 15); };
+    int red_gem = 0, blue_gem = 0, outline_differs = 0;
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int a = getpixel(red, x, y), b = getpixel(blue, x, y);
+            bool on_a = in_ramp(a, pal::RED) || a == pal::DEEP_RED || a == pal::WHITE;
+            bool on_b = in_ramp(b, pal::BLUE) || b == pal::WHITE;
+            red_gem += on_a;
+            blue_gem += on_b;
+            outline_differs += on_a != on_b;
+        }
+    EXPECT_GT(red_gem, 300);
+    EXPECT_GT(blue_gem, 300);
+    EXPECT_GT(outline_differs, 80);
+}
+
+// The wall wears visibly: each stage has more dark damage than the last.
+TEST_F(images_dat, walls_wear_down_stage_by_stage)
+{
+    const RGB *p = palette_of(dat);
+    int damage[3];
+    for (int i = 0; i < 3; ++i) {
+        BITMAP *w = bitmap(12 + i);
+        damage[i] = 0;
+        for (int y = 0; y < 31; ++y)
+            for (int x = 0; x < 32; ++x) damage[i] += luminance(p[getpixel(w, x, y)]) < 9.0f;
+    }
+    EXPECT_LT(damage[0], damage[1]);
+    EXPECT_LT(damage[1], damage[2]);
+    EXPECT_GT(damage[2] - damage[0], 40) << "missing bricks show";
+}
+
+}  // namespace
