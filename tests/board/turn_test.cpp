@@ -1,0 +1,146 @@
+// What a turn may drop where, and the computer's random choice.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+
+#include "board/board.h"
+#include "board/turn.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using turn_test = game_test;
+
+TEST_F(turn_test, a_piece_may_go_anywhere_but_on_a_wall)
+{
+    const struct {
+        int value;
+        bool allowed;
+    } cases[] = {{0, true}, {1, true}, {3, true}, {-1, false}, {-2, false}, {-3, false}};
+    for (auto &k : cases) {
+        cell_value(3, 2) = k.value;
+        EXPECT_EQ(may_drop_piece(3, 2), k.allowed) << "cell value " << k.value;
+    }
+}
+
+TEST_F(turn_test, a_wall_needs_an_empty_cell_a_piece_on_the_board_and_a_wall_left)
+{
+    const struct {
+        const char *name;
+        int value, score, walls;
+        bool allowed;
+    } cases[] = {
+        {"empty_cell", 0, 1, 3, true},
+        {"last_wall", 0, 4, 1, true},
+        {"first_turn_no_piece_on_the_board", 0, 0, 3, false},
+        {"cell_with_own_pieces", 1, 4, 3, false},
+        {"cell_with_the_other_players_pieces", 2, 4, 3, false},
+        {"on_a_wall", -3, 4, 3, false},
+        {"on_a_worn_wall", -1, 4, 3, false},
+        {"no_walls_left", 0, 4, 0, false},
+    };
+    for (auto &k : cases) {
+        reset_board();
+        cell_value(4, 1) = k.value;
+        score[2] = k.score;
+        walls_left[2] = k.walls;
+        EXPECT_EQ(may_drop_wall(2, 4, 1), k.allowed) << k.name;
+        score[1] = 9;  // the other player's pieces do not count
+        walls_left[1] = 3;
+        EXPECT_EQ(may_drop_wall(2, 4, 1), k.allowed) << k.name << ", other player well off";
+    }
+}
+
+struct computer_tally {
+    std::set<int> cells_chosen;
+    int pieces = 0, walls = 0;
+    int walls_on_cells_with_pieces = 0, walls_on_walls = 0, pieces_on_walls = 0;
+};
+
+computer_tally tally_computer_moves(int player, int draws)
+{
+    computer_tally t;
+    for (int i = 0; i < draws; ++i) {
+        int column = -1, row = -1;
+        turn_action action = NO_ACTION;
+        choose_computer_move(player, column, row, action);
+        EXPECT_TRUE(column >= 0 && column < COLUMNS && row >= 0 && row < ROWS);
+        int v = cell_value(column, row);
+        t.cells_chosen.insert(cell_index(column, row));
+        if (action == DROP_WALL) {
+            ++t.walls;
+            t.walls_on_cells_with_pieces += v > 0;
+            t.walls_on_walls += v < 0;
+        } else {
+            EXPECT_EQ(action, DROP_PIECE);
+            ++t.pieces;
+            t.pieces_on_walls += v < 0;
+        }
+    }
+    return t;
+}
+
+// A board with a wall in every other cell of the first two columns and a
+// piece of each player in the last two.
+void lay_mixed_board()
+{
+    for (int r = 0; r < ROWS; ++r) {
+        cell_value(0, r) = r % 2 ? -3 : 0;
+        cell_value(1, r) = r % 2 ? 0 : -1;
+        cell_value(4, r) = 1;
+        owned_count[1][cell_index(4, r)] = 1;
+        cell_value(5, r) = 2;
+        owned_count[2][cell_index(5, r)] = 2;
+    }
+    score[1] = 4;
+    score[2] = 8;
+}
+
+TEST_F(turn_test, computer_never_picks_a_wall_cell_and_walls_only_on_empty_cells)
+{
+    srandom(1);
+    lay_mixed_board();
+    computer_tally t = tally_computer_moves(2, 4000);
+    EXPECT_EQ(t.walls_on_walls + t.pieces_on_walls, 0);
+    EXPECT_EQ(t.walls_on_cells_with_pieces, 0);
+    EXPECT_EQ(t.cells_chosen.size(), size_t(CELLS - 4)) << "every cell that is not a wall comes up";
+    // Walls are allowed here on the 12 empty cells: about one empty-cell
+    // choice in five is a wall.
+    EXPECT_GT(t.walls, 0);
+    double empty_choices = 4000.0 * 12 / 20;
+    EXPECT_NEAR(t.walls / empty_choices, 0.2, 0.05);
+}
+
+TEST_F(turn_test, computer_never_drops_a_wall_when_it_may_not)
+{
+    const struct {
+        const char *name;
+        int score, walls;
+    } cases[] = {{"no_piece_on_the_board", 0, 3}, {"no_walls_left", 5, 0}};
+    for (auto &k : cases) {
+        srandom(7);
+        reset_board();
+        score[1] = k.score;
+        walls_left[1] = k.walls;
+        score[2] = 3;  // the other player's standing changes nothing
+        computer_tally t = tally_computer_moves(1, 2000);
+        EXPECT_EQ(t.walls, 0) << k.name;
+        EXPECT_EQ(t.pieces, 2000) << k.name;
+        EXPECT_EQ(t.cells_chosen.size(), size_t(CELLS)) << k.name;
+    }
+}
+
+TEST_F(turn_test, computer_finds_the_one_cell_that_is_not_a_wall)
+{
+    srandom(3);
+    for (int i = 0; i < CELLS; ++i) board[i] = -2;
+    cell_value(5, 3) = 0;
+    score[1] = 1;
+    computer_tally t = tally_computer_moves(1, 200);
+    EXPECT_EQ(t.cells_chosen, std::set<int>{cell_index(5, 3)});
+    EXPECT_GT(t.walls, 0);
+    EXPECT_GT(t.pieces, t.walls);
+}
+
+}  // namespace
