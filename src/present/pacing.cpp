@@ -1,16 +1,52 @@
 #include "present/pacing.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "present/allegro.h"
 #include "shell/exits.h"
 
 namespace {
 
+using game_clock = std::chrono::steady_clock;
+
+// A retrace tick is 1/70 s. Allegro's own counter on this platform is fed
+// by a timer thread that runs late and unevenly (seven ticks take 97 to 118
+// ms), so steps are timed in ticks of the system's steady clock instead.
+constexpr auto TICK = std::chrono::duration_cast<game_clock::duration>(std::chrono::duration<double>(1.0 / 70));
+
+// Waiting for a key sleeps in naps that a player's key press, held for
+// tens of milliseconds at least, never notices.
+constexpr int KEY_NAP_MS = 4;
+constexpr auto LONGEST_TICK_NAP = std::chrono::milliseconds(4);
+
 // Set from Allegro's own thread; acted on by the main flow at its next wait.
 std::atomic<bool> close_request{false};
 
+game_clock::time_point step_start = game_clock::now();
+const game_clock::time_point program_start = game_clock::now();
+
 void on_close_button() { close_request.store(true); }
+
+void check_close_request()
+{
+    if (close_request.load()) normal_exit();
+}
+
+// Sleeps until the given moment, a few milliseconds at a time so that a
+// close request is noticed.
+void sleep_until(game_clock::time_point moment)
+{
+    for (;;) {
+        check_close_request();
+        auto now = game_clock::now();
+        if (now >= moment) return;
+        auto nap = moment - now;
+        if (nap > LONGEST_TICK_NAP) nap = LONGEST_TICK_NAP;
+        std::this_thread::sleep_for(nap);
+    }
+}
 
 }  // namespace
 
@@ -18,37 +54,26 @@ void watch_close_button() { set_close_button_callback(on_close_button); }
 
 bool close_requested() { return close_request.load(); }
 
-namespace {
-
-// Waiting for a tick sleeps in short naps to stay on time; waiting for a
-// key sleeps longer, which a player's key press, held for tens of
-// milliseconds at least, never notices.
-constexpr int TICK_NAP_MS = 1;
-constexpr int KEY_NAP_MS = 4;
-
-void nap(int ms)
+void idle_moment()
 {
-    if (close_request.load()) normal_exit();
-    rest(ms);
+    check_close_request();
+    rest(KEY_NAP_MS);
 }
 
-}  // namespace
-
-void idle_moment() { nap(KEY_NAP_MS); }
-
-void start_step() { retrace_count = 0; }
-
-int step_ticks() { return retrace_count; }
-
-void wait_ticks(int ticks)
+void start_step()
 {
-    while (retrace_count < ticks) nap(TICK_NAP_MS);
+    retrace_count = 0;
+    step_start = game_clock::now();
 }
+
+int step_ticks() { return static_cast<int>((game_clock::now() - step_start) / TICK); }
+
+void wait_ticks(int ticks) { sleep_until(step_start + ticks * TICK); }
 
 void wait_retrace()
 {
-    int seen = retrace_count;
-    while (retrace_count == seen) nap(TICK_NAP_MS);
+    auto ticks_so_far = (game_clock::now() - program_start) / TICK;
+    sleep_until(program_start + (ticks_so_far + 1) * TICK);
 }
 
 void wait_key_released(int key_code)

@@ -1,10 +1,10 @@
-// Every wait of the game goes through these helpers. They poll the retrace
-// counter or the key state like the game always has, but hand the processor
-// back between polls, and they are where a click on the window's close
-// button is noticed and acted on.
+// Every wait of the game goes through these helpers. Steps are timed in
+// retrace ticks of 1/70 s; waits poll the tick count or the key state but
+// hand the processor back between polls, and they are where a click on the
+// window's close button is noticed and acted on.
 #pragma once
 
-// Sets the retrace counter to 0: the start of a timed step.
+// The start of a timed step: the retrace tick count starts again from 0.
 void start_step();
 // The retrace ticks since the step started.
 int step_ticks();
