@@ -55,7 +55,7 @@ void street(image &img)
             c = mix(c, {16, 16, 22}, n * 0.6f);
             // Puddles mirror the lit windows as warm streaks.
             float puddle = fractal_noise(float(x) / 30.0f, float(y) / 6.0f, 93, 2);
-            if (puddle > 0.62f && hash_unit(x, y / 2, 94) > 0.55f) c = mix(c, {40, 32, 12}, 0.5f);
+            if (puddle > 0.66f && (x * 7) % 23 < 3) c = mix(c, {40, 32, 12}, 0.35f);
             img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.2f));
         }
     fill_rect(img, 0, FLOOR_TOP, SCENE_W - 1, FLOOR_TOP + 2, uint8_t(pal::ramp(pal::GREY, 6)));
@@ -73,9 +73,10 @@ image make_city()
         int x = int(hash_xy(i, 0, 81) % SCENE_W), y = int(hash_xy(i, 1, 81) % 120);
         img.set(x, y, hash_unit(i, 2, 81) > 0.85f ? uint8_t(pal::WHITE) : uint8_t(pal::ramp(pal::GREY, 8)));
     }
-    glowing_disc(img, 262, 36, 11, {60, 60, 54}, {20, 22, 36}, 34);
-    fill_circle(img, 258, 33, 2.5f, colour(50, 50, 46));
-    fill_circle(img, 266, 40, 1.8f, colour(52, 52, 48));
+    // The moon, inside the top right cell of the board.
+    glowing_disc(img, 280, 30, 10, {60, 60, 54}, {20, 22, 36}, 30);
+    fill_circle(img, 276, 27, 2.5f, colour(50, 50, 46));
+    fill_circle(img, 284, 34, 1.8f, colour(52, 52, 48));
     towers(img, 101, 50, 130, {8, 8, 18}, 0.18f, FLOOR_TOP);
     towers(img, 202, 25, 80, {4, 4, 10}, 0.3f, FLOOR_TOP);
     street(img);

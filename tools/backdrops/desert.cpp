@@ -8,18 +8,25 @@
 
 namespace {
 
-// Dunes: a ridge whose slopes take light from the left and shade on the right.
+// Dunes: a smooth ridge whose slopes take light from the left and fall
+// into shade on the right, lighter along the crest.
 void dune(image &img, float base, float amplitude, float scale, uint32_t seed, float lift)
 {
-    std::vector<int> top = ridge(base, amplitude, scale, seed, 3);
+    std::vector<int> top(SCENE_W);
+    std::vector<float> slope(SCENE_W);
+    auto height = [&](float x) { return base - amplitude * fractal_noise(x / scale, 0.5f, seed, 2); };
+    for (int x = 0; x < SCENE_W; ++x) {
+        top[size_t(x)] = int(height(float(x)));
+        slope[size_t(x)] = (height(float(x) + 3.0f) - height(float(x) - 3.0f)) / 6.0f;
+    }
     for (int x = 0; x < SCENE_W; ++x) {
         int t0 = std::max(0, top[size_t(x)]);
-        int slope = top[size_t(std::min(SCENE_W - 1, x + 1))] - top[size_t(std::max(0, x - 1))];
         for (int y = t0; y <= FLOOR_TOP; ++y) {
-            float level = 8.0f + lift - float(slope) * 1.6f - float(y - t0) * 0.03f;
+            float below = float(y - t0);
+            float level = 8.0f + lift - slope[size_t(x)] * 5.0f - below * 0.04f;
+            if (below < 2) level += 1.5f;
             img.set(x, y, ramp_dithered(pal::SAND, level, x, y));
         }
-        img.set(x, t0, uint8_t(pal::ramp(pal::SAND, int(11 + lift))));
     }
 }
 
@@ -34,8 +41,11 @@ image make_desert()
     for (int x = 0; x < SCENE_W; ++x) {
         float m = fractal_noise(float(x) / 50.0f, 0.3f, 151, 2);
         if (m < 0.55f) continue;
-        int top = 150 - int(std::min(1.0f, (m - 0.55f) * 8.0f) * 22.0f);
-        for (int y = top; y < 170; ++y) img.set(x, y, colour_dithered(46, 36, 38, x, y, 1.0f));
+        int top = 152 - int(std::min(1.0f, (m - 0.55f) * 8.0f) * 24.0f);
+        for (int y = top; y < 172; ++y) {
+            float lit = std::min(1.0f, float(y - top) / 20.0f);
+            img.set(x, y, colour_dithered(50 - lit * 6, 40 - lit * 4, 40 - lit * 2, x, y, 1.0f));
+        }
     }
     dune(img, 172, 26, 70, 161, -1.0f);
     dune(img, 188, 22, 50, 162, 0.5f);

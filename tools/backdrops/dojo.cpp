@@ -1,4 +1,4 @@
-// A dojo: paper screens in a dark wooden lattice, a hanging scroll, a
+// A dojo: paper screens in a dark wooden lattice lit from outside, a
 // wooden wainscot and a polished plank floor.
 #include <cmath>
 
@@ -14,7 +14,7 @@ void paper_screens(image &img)
             // Warm light through the paper, brighter towards the middle.
             float glow = 1.0f - std::fabs(float(x) - 160.0f) / 220.0f;
             float fibre = fractal_noise(float(x) / 3.0f, float(y) / 9.0f, 41, 2) - 0.5f;
-            rgb_f c = mix({40, 34, 24}, {56, 50, 36}, glow);
+            rgb_f c = mix({36, 30, 20}, {52, 45, 32}, glow);
             c.r += fibre * 3; c.g += fibre * 3; c.b += fibre * 2;
             img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
         }
@@ -31,23 +31,6 @@ void paper_screens(image &img)
     for (int y = 0; y < 14; ++y)
         for (int x = 0; x < SCENE_W; ++x)
             img.set(x, y, ramp_dithered(pal::WOOD, 2.0f + float(y) * 0.15f + hash_unit(x / 7, y, 5), x, y));
-}
-
-void scroll(image &img)
-{
-    fill_rect(img, 140, 22, 180, 128, uint8_t(pal::CREAM));
-    draw_rect(img, 140, 22, 180, 128, uint8_t(pal::ramp(pal::HAIR, 6)));
-    fill_rect(img, 136, 18, 184, 22, uint8_t(pal::ramp(pal::WOOD, 3)));
-    fill_rect(img, 136, 128, 184, 132, uint8_t(pal::ramp(pal::WOOD, 3)));
-    // Brush strokes: a big circle stroke (an ensō) with one gap.
-    for (int a = 0; a < 330; a += 2) {
-        float rad = float(a) * 3.14159f / 180.0f;
-        float w = 2.5f + std::sin(rad * 0.5f) * 1.5f;
-        fill_circle(img, 160 + std::cos(rad) * 13.0f, 62 + std::sin(rad) * 13.0f, w, uint8_t(pal::BLACK));
-    }
-    fill_rect(img, 158, 88, 161, 112, uint8_t(pal::BLACK));
-    fill_rect(img, 152, 96, 168, 98, uint8_t(pal::BLACK));
-    fill_circle(img, 172, 118, 2.5f, uint8_t(pal::ramp(pal::RED, 9)));
 }
 
 void wainscot(image &img)
@@ -85,7 +68,6 @@ image make_dojo()
 {
     image img(SCENE_W, SCENE_H);
     paper_screens(img);
-    scroll(img);
     wainscot(img);
     floor(img);
     return img;

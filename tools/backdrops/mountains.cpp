@@ -29,7 +29,7 @@ image make_mountains()
             float n = fractal_noise(float(x) / 12.0f, float(y) / 5.0f, 21, 4);
             float t = float(y - FLOOR_TOP) / float(SCENE_H - FLOOR_TOP);
             rgb_f c = mix({24, 14, 20}, {10, 6, 10}, t);
-            c = mix(c, {40, 22, 24}, std::max(0.0f, n - 0.55f) * 1.5f);
+            c = mix(c, {34, 18, 22}, std::max(0.0f, n - 0.5f) * 1.2f);
             img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 2.0f));
         }
     for (int x = 0; x < SCENE_W; ++x) img.set(x, FLOOR_TOP, colour(44, 24, 26));

@@ -65,7 +65,7 @@ void mini_cell(image &img, int x, int y, int size, const std::string &gems, bool
               critical ? uint8_t(pal::ramp(pal::RED, 12)) : uint8_t(pal::ramp(pal::STONE, 8)));
     // Quadrants in the game's order: bottom-right, bottom-left, top-right, top-left.
     const float qx[4] = {0.72f, 0.28f, 0.72f, 0.28f}, qy[4] = {0.72f, 0.72f, 0.28f, 0.28f};
-    float r = float(size) * 0.19f;
+    float r = float(size) * 0.21f;
     for (size_t i = 0; i < gems.size() && i < 4; ++i) {
         float cx = float(x) + qx[i] * float(size), cy = float(y) + qy[i] * float(size);
         if (gems[i] == 'r') draw_round_gem(img, cx, cy, r);
@@ -87,11 +87,11 @@ void goal_panel(image &img, const fonts &f)
                     "Players take turns. Drop a piece on any cell that is not a wall, even one that holds "
                     "your opponent's pieces.",
                     BODY);
-    wrapped(img, f.small, 16, y + 3, 196, "Capture all of your opponent's pieces to win.", KEY);
-    draw_round_gem(img, 240, 118, 11);
-    draw_cut_diamond(img, 284, 118, 13);
-    draw_text_centre(img, f.small, 240, 131, "1st", BODY);
-    draw_text_centre(img, f.small, 284, 131, "2nd", BODY);
+    wrapped(img, f.small, 16, y + 4, 176, "Capture all of your opponent's pieces to win.", KEY);
+    draw_round_gem(img, 222, 110, 11);
+    draw_cut_diamond(img, 278, 110, 13);
+    draw_text_centre(img, f.small, 222, 126, "Player 1", BODY);
+    draw_text_centre(img, f.small, 278, 126, "Player 2", BODY);
 }
 
 void explosion_panel(image &img, const fonts &f)
@@ -117,21 +117,25 @@ void explosion_panel(image &img, const fonts &f)
 void capture_panel(image &img, const fonts &f)
 {
     panel(img, f, 6, 150, 316, 262, "Capture");
-    // Before: an edge cell with two blue pieces; red drops a third.
-    const int s = 26;
-    mini_cell(img, 40, 178, s, "bb", true);
-    draw_text_centre(img, f.small, 53, 206, "+", KEY);
-    draw_round_gem(img, 53, 222, 5);
-    arrow(img, 76, 191, 104);
-    // After: the three neighbours each gain a red piece.
-    mini_cell(img, 112, 178, s, "");
-    mini_cell(img, 112 - s, 178, s, "r");
-    mini_cell(img, 112 + s, 178, s, "r");
-    mini_cell(img, 112, 178 + s, s, "r");
-    wrapped(img, f.small, 184, 176, 124,
-            "Every piece an exploding cell throws belongs to the player who moved.",
-            BODY);
-    wrapped(img, f.small, 16, 236, 296, "Fill your opponent's cells to take them over.", KEY);
+    const int s = 28, top = 184;
+    const uint8_t edge = uint8_t(pal::ramp(pal::STONE, 10));
+    // Before: a cell on the board's top edge (it holds 3) with two blue
+    // pieces, and red dropping a third.
+    fill_rect(img, 18, top - 3, 18 + s - 1, top - 2, edge);
+    mini_cell(img, 18, top, s, "bb", true);
+    draw_round_gem(img, 32, top + s + 10, 5);
+    draw_text(img, f.small, 40, top + s + 5, "drops", KEY);
+    arrow(img, 54, top + s / 2, 80);
+    // After: the cell is empty and its three neighbours hold red pieces.
+    const int cx = 86 + s;
+    fill_rect(img, 86, top - 3, 86 + 3 * s - 1, top - 2, edge);
+    mini_cell(img, cx - s, top, s, "r");
+    mini_cell(img, cx, top, s, "");
+    mini_cell(img, cx + s, top, s, "r");
+    mini_cell(img, cx, top + s, s, "r");
+    wrapped(img, f.small, 204, 178, 106,
+            "All the pieces an exploding cell throws belong to the player who moved.", BODY);
+    wrapped(img, f.small, 16, 244, 296, "Fill your opponent's cells to take them over.", KEY);
 }
 
 void walls_panel(image &img, const fonts &f)
