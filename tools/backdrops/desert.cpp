@@ -36,7 +36,7 @@ image make_desert()
 {
     image img(SCENE_W, SCENE_H);
     vertical_gradient(img, 0, FLOOR_TOP, {{0.0f, {14, 28, 52}}, {0.55f, {36, 48, 60}}, {0.9f, {60, 54, 44}}, {1.0f, {62, 56, 44}}});
-    glowing_disc(img, 84, 40, 12, {63, 63, 56}, {62, 58, 40}, 56);
+    glowing_disc(img, 88, 31, 11, {63, 63, 56}, {62, 58, 40}, 56);
     // Mesas in the haze.
     for (int x = 0; x < SCENE_W; ++x) {
         float m = fractal_noise(float(x) / 50.0f, 0.3f, 151, 2);

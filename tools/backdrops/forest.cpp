@@ -1,5 +1,7 @@
-// A forest: rows of trunks fading into the mist behind, a dark canopy with
-// light falling through it, and a floor of moss and fallen leaves.
+// A forest: rows of trunks fading into the green mist behind, shafts of
+// light through a dark canopy, and a floor of moss and fallen leaves.
+// Drawn in the leaf-green and brown ramps, dithered, so the mist grades
+// smoothly.
 #include <algorithm>
 #include <cmath>
 
@@ -8,11 +10,21 @@
 
 namespace {
 
-const rgb_f MIST = {22, 38, 14};
+// Light of the mist: darkest under the canopy, brightest low in the distance.
+float mist_level(int x, int y)
+{
+    float t = float(y) / float(FLOOR_TOP);
+    float level = t < 0.7f ? 1.5f + t / 0.7f * 6.0f : 7.5f - (t - 0.7f) / 0.3f * 3.0f;
+    // Shafts of light slanting down from the upper left.
+    float u = float(x) - float(y) * 0.45f;
+    float shaft = std::sin(u / 23.0f) * std::sin(u / 61.0f);
+    if (shaft > 0.5f) level += (shaft - 0.5f) * 4.0f;
+    return level;
+}
 
-// A tree trunk from the canopy to the ground, lit from the left, blended
-// into the mist by `fog` (0 near, 1 lost in the mist).
-void trunk(image &img, float x, float width, const rgb_f &bark, float fog, uint32_t seed)
+// A trunk from the canopy to the ground, lit from the left. Far trunks
+// (depth 1) are dark green shapes in the mist; near ones (depth 0) brown bark.
+void trunk(image &img, float x, float width, float depth, uint32_t seed)
 {
     for (int y = 0; y <= FLOOR_TOP + 2; ++y) {
         float sway = (fractal_noise(float(y) / 50.0f, 0.5f, seed, 2) - 0.5f) * width * 0.8f;
@@ -20,17 +32,17 @@ void trunk(image &img, float x, float width, const rgb_f &bark, float fog, uint3
         float left = x + sway - flare, right = x + sway + width + flare;
         for (int xx = int(left); xx <= int(right); ++xx) {
             float t = (float(xx) - left) / std::max(1.0f, right - left);
-            float light = 0.45f + (1.0f - t) * 0.75f;
-            float ridges = 0.8f + fractal_noise(float(xx) / 1.5f, float(y) / 12.0f, seed + 1, 2) * 0.4f;
-            rgb_f c = {bark.r * light * ridges, bark.g * light * ridges, bark.b * light * ridges};
-            c = mix(c, MIST, fog);
-            img.set(xx, y, colour_dithered(c.r, c.g, c.b, xx, y, 1.0f));
+            float ridges = fractal_noise(float(xx) / 1.5f, float(y) / 12.0f, seed + 1, 2) - 0.5f;
+            float light = (1.0f - t) * 2.5f + ridges * 1.5f;
+            uint8_t c = depth > 0.5f ? ramp_dithered(pal::FOLIAGE, mist_level(xx, y) - 2.5f + light * 0.5f, xx, y)
+                                     : ramp_dithered(pal::HAIR, 1.5f + light + (1.0f - depth) * 1.0f, xx, y);
+            img.set(xx, y, c);
         }
     }
 }
 
-// Foliage masses hanging from the top, darker towards their undersides.
-void canopy(image &img, int bottom, uint32_t seed, float fog)
+// Foliage masses hanging from the top, lit in patches.
+void canopy(image &img, int bottom, uint32_t seed, float dark)
 {
     for (int y = 0; y < bottom + 24; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
@@ -38,9 +50,8 @@ void canopy(image &img, int bottom, uint32_t seed, float fog)
             float reach = float(bottom - y) / 28.0f;
             if (n + reach * 0.45f < 0.56f) continue;
             float lit = fractal_noise(float(x) / 4.0f, float(y) / 4.0f, seed + 3, 2);
-            rgb_f c = mix({4, 12, 4}, {22, 40, 12}, std::clamp(lit * 1.3f - float(y) / float(bottom + 24) * 0.5f, 0.0f, 1.0f));
-            c = mix(c, MIST, fog);
-            img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
+            float level = 1.0f + lit * 9.0f - float(y) / float(bottom + 24) * 3.0f - dark;
+            img.set(x, y, ramp_dithered(pal::FOLIAGE, level, x, y));
         }
 }
 
@@ -48,16 +59,15 @@ void floor_of_moss(image &img)
 {
     for (int y = FLOOR_TOP - 6; y < SCENE_H; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
-            float n = fractal_noise(float(x) / 7.0f, float(y) / 3.0f, 111, 4);
             float edge = fractal_noise(float(x) / 9.0f, 0.5f, 113, 2);
-            if (y < FLOOR_TOP + 2 && float(FLOOR_TOP + 2 - y) > edge * 10.0f) continue;  // ragged near edge
-            float depth = float(y - FLOOR_TOP) / 39.0f;
-            rgb_f c = mix({10, 22, 6}, {18, 30, 8}, n);
-            c = mix(c, {8, 14, 4}, std::max(0.0f, depth) * 0.5f);
+            if (y < FLOOR_TOP + 2 && float(FLOOR_TOP + 2 - y) > edge * 10.0f) continue;  // ragged edge
+            float n = fractal_noise(float(x) / 7.0f, float(y) / 3.0f, 111, 4);
+            float depth = float(std::max(0, y - FLOOR_TOP)) / 39.0f;
+            uint8_t c = ramp_dithered(pal::FOLIAGE, 3.0f + n * 4.0f - depth * 1.5f, x, y);
             float leaf = hash_unit(x / 2, y, 112);
-            if (leaf > 0.975f) c = {34, 20, 6};
-            else if (leaf > 0.96f) c = {26, 14, 4};
-            img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
+            if (leaf > 0.975f) c = uint8_t(pal::ramp(pal::HAIR, 7));
+            else if (leaf > 0.96f) c = uint8_t(pal::ramp(pal::FIRE, 4));
+            img.set(x, y, c);
         }
 }
 
@@ -66,25 +76,16 @@ void floor_of_moss(image &img)
 image make_forest()
 {
     image img(SCENE_W, SCENE_H);
-    vertical_gradient(img, 0, FLOOR_TOP, {{0.0f, {8, 22, 6}}, {0.55f, MIST}, {0.8f, {18, 32, 12}}, {1.0f, {10, 22, 6}}});
-    canopy(img, 30, 50, 0.55f);
+    for (int y = 0; y <= FLOOR_TOP; ++y)
+        for (int x = 0; x < SCENE_W; ++x) img.set(x, y, ramp_dithered(pal::FOLIAGE, mist_level(x, y), x, y));
+    canopy(img, 30, 50, 1.5f);
     for (int i = 0; i < 16; ++i)
-        trunk(img, float(hash_xy(i, 0, 7) % SCENE_W), 3 + float(hash_xy(i, 1, 7) % 3), {22, 16, 10}, 0.72f, 30 + uint32_t(i));
+        trunk(img, float(hash_xy(i, 0, 7) % SCENE_W), 3 + float(hash_xy(i, 1, 7) % 3), 1.0f, 30 + uint32_t(i));
     for (int i = 0; i < 8; ++i)
-        trunk(img, float(hash_xy(i, 0, 8) % SCENE_W), 7 + float(hash_xy(i, 1, 8) % 4), {22, 15, 9}, 0.4f, 40 + uint32_t(i));
+        trunk(img, float(hash_xy(i, 0, 8) % SCENE_W), 7 + float(hash_xy(i, 1, 8) % 4), 0.4f, 40 + uint32_t(i));
     canopy(img, 44, 51, 0.0f);
     const float near_x[] = {-6, 118, 226, 300};
-    for (int i = 0; i < 4; ++i) trunk(img, near_x[i], 16 + float(i % 2) * 5, {24, 15, 8}, 0.0f, 60 + uint32_t(i));
-    // Shafts of light slanting down from the upper left.
-    for (int y = 0; y < FLOOR_TOP; ++y)
-        for (int x = 0; x < SCENE_W; ++x) {
-            float u = float(x) - float(y) * 0.45f;
-            float shaft = std::sin(u / 23.0f) * std::sin(u / 61.0f);
-            if (shaft > 0.6f && dither_threshold(x, y) < (shaft - 0.6f) * 2.0f) {
-                const pal::rgb &under = pal::game_palette()[img.at(x, y)];
-                img.set(x, y, colour(under.r + 5, under.g + 6, under.b + 3));
-            }
-        }
+    for (int i = 0; i < 4; ++i) trunk(img, near_x[i], 16 + float(i % 2) * 5, 0.0f, 60 + uint32_t(i));
     floor_of_moss(img);
     return img;
 }

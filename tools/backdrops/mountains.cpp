@@ -9,7 +9,7 @@ image make_mountains()
 {
     image img(SCENE_W, SCENE_H);
     vertical_gradient(img, 0, 170, {{0.0f, {9, 4, 18}}, {0.45f, {30, 12, 34}}, {0.8f, {52, 26, 30}}, {1.0f, {62, 40, 22}}});
-    glowing_disc(img, 214, 132, 13, {63, 58, 42}, {63, 38, 18}, 60);
+    glowing_disc(img, 232, 126, 12, {63, 58, 42}, {63, 38, 18}, 60);
     // Thin clouds lit from below.
     for (int y = 40; y < 120; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
