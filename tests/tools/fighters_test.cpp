@@ -177,19 +177,27 @@ TEST_F(fighter_files, figures_have_a_dark_outline)
         }
 }
 
-TEST_F(fighter_files, each_frame_of_an_attack_is_a_pose_of_its_own)
+bool same_picture(BITMAP *a, BITMAP *b)
 {
-    // Consecutive attack steps with different letters show different
-    // pictures, so stepping through the sequence moves the fighter.
+    if (a->w != b->w || a->h != b->h) return false;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x)
+            if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
+    return true;
+}
+
+TEST_F(fighter_files, every_change_of_frame_in_the_idle_and_the_attack_shows)
+{
+    // The two stance frames alternate while a player thinks; consecutive
+    // attack steps with different letters must move the fighter too.
     for (int c = 0; c < ROSTER_SIZE; ++c) {
+        EXPECT_FALSE(same_picture(frame(c, 1, STANCE_FRAME_A), frame(c, 1, STANCE_FRAME_B)))
+            << roster[c].display_name << " stands still in the idle";
         const char *m = roster[c].move_sequence;
         for (int i = 1; m[i]; ++i) {
             if (m[i] == m[i - 1]) continue;
-            BITMAP *a = frame(c, 1, move_code_frame(m[i - 1])), *b = frame(c, 1, move_code_frame(m[i]));
-            bool same = a->w == b->w && a->h == b->h;
-            for (int y = 0; same && y < a->h; ++y)
-                for (int x = 0; same && x < a->w; ++x) same = getpixel(a, x, y) == getpixel(b, x, y);
-            EXPECT_FALSE(same) << roster[c].display_name << " steps " << i - 1 << " and " << i;
+            EXPECT_FALSE(same_picture(frame(c, 1, move_code_frame(m[i - 1])), frame(c, 1, move_code_frame(m[i]))))
+                << roster[c].display_name << " steps " << i - 1 << " and " << i;
         }
     }
 }

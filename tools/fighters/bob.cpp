@@ -18,7 +18,7 @@ character_design bob_design(int player)
     d.frames = {
         // 0, 1: fists high in front of the face, leaning back
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},
-        {-3, 3, 58, 118, 66, 104, -10, 24, 12, 28, 0, 0, FX_NONE},
+        {-2, 4, 56, 120, 64, 106, -4, 40, 28, 48, 0, 0, FX_NONE},
         // 2: struck
         {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
         // 3: reeling

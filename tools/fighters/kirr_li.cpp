@@ -19,7 +19,7 @@ character_design kirr_li_design(int player)
     d.frames = {
         // 0, 1: light on her toes, lead fist forward
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},
-        {7, 2, 32, 118, 46, 80, -20, 34, 22, 36, 0, 0, FX_NONE},
+        {8, 3, 32, 118, 46, 80, -14, 50, 38, 56, 0, 0, FX_NONE},
         // 2: struck
         {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT},
         // 3: reeling

@@ -20,7 +20,7 @@ character_design rkirr_design(int player)
     d.frames = {
         // 0, 1: fists up, bouncing
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
-        {13, 3, 38, 112, 56, 90, -18, 34, 18, 34, 0, 0, FX_NONE},
+        {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
         // 2: struck
         {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
         // 3: reeling

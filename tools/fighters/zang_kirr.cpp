@@ -18,7 +18,7 @@ character_design zang_kirr_design(int player)
     d.frames = {
         // 0, 1: arms out, ready to grapple
         {10, 0, 30, 70, 45, 60, -15, 20, 15, 20, 0, 0, FX_OPEN_HANDS},
-        {12, 4, 28, 76, 42, 66, -14, 28, 14, 28, 0, 0, FX_OPEN_HANDS},
+        {12, 5, 26, 80, 40, 70, -8, 42, 29, 48, 0, 0, FX_OPEN_HANDS},
         // 2: struck
         {-18, -25, -40, 40, 20, 80, -22, 10, 18, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
         // 3: reeling
