@@ -45,7 +45,7 @@ void make_fake_select(fake_datafile &d);
 
 // Character frames: each frame has its own size and colour, different for
 // the two players' files.
-constexpr int frame_width(int player, int frame) { return 40 + 4 * frame + 2 * player; }
+constexpr int frame_width(int player, int frame) { return 30 + 3 * frame + 2 * player; }
 constexpr int frame_height(int player, int frame) { return 60 + 5 * frame + player; }
 constexpr int frame_colour(int player, int frame) { return 80 + 20 * player + frame; }
 void make_fake_character(fake_datafile &d, int player, int frames);

@@ -1,0 +1,290 @@
+// The fighters: height and move codes, the attack steps, the idle stance,
+// and where draw_fighters puts each frame on the composite.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "board/board.h"
+#include "board/resolution.h"
+#include "fighters/fighters.h"
+#include "fighters/roster.h"
+#include "present/catalogue.h"
+#include "present/layers.h"
+#include "shell/players.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+TEST(fighter_codes, height_codes_give_foot_lines)
+{
+    const struct {
+        char code;
+        int foot_line;
+    } cases[] = {{'0', 440}, {'a', 440}, {'d', 428}, {'f', 420}, {'h', 412}, {'j', 404}, {'p', 380},
+                 {'q', 376}, {'v', 356}, {'x', 348}, {'z', 340}, {'\x7f', 320}, {'A', 440}, {'B', 444},
+                 {'I', 472}};
+    for (auto &k : cases)
+        EXPECT_EQ(height_code_foot_line(k.code), k.foot_line) << "code 0x" << std::hex << int(k.code);
+}
+
+TEST(fighter_codes, move_codes_give_frames)
+{
+    EXPECT_EQ(move_code_frame('A'), 0);
+    EXPECT_EQ(move_code_frame('G'), 6);
+    EXPECT_EQ(move_code_frame('P'), 15);
+}
+
+using fighter_test = game_test;
+
+struct attack_case {
+    const char *name;
+    int character, mover;
+    int position;  // the step shown is the one at this position
+    int frame, foot_line, next_index;
+};
+
+TEST_F(fighter_test, attack_steps_follow_the_move_and_height_sequences)
+{
+    const attack_case cases[] = {
+        {"rkirr_position_30_highest", 1, 1, 30, 10, 320, 31},
+        {"zangkirr_position_5_stance_frame", 2, 2, 5, 0, 440, 6},
+        {"zangkirr_position_8_rises_to_340", 2, 1, 8, 9, 340, 9},
+        {"bob_position_3", 3, 2, 3, 7, 404, 4},
+        {"kirr_li_last_position_wraps", 0, 1, 42, 15, 412, 0},
+        {"kirr_li_44th_step_is_position_0_again", 0, 2, 43, 6, 440, 1},
+        {"bob_27th_step", 3, 1, 26, 6, 440, 1},
+    };
+    for (const attack_case &k : cases) {
+        int other = 3 - k.mover;
+        choose_character(k.mover, k.character);
+        fighters[other].frame = STANCE_FRAME_A;
+        fighters[other].foot_line = 300;
+        int index = 0;
+        for (int step = 0; step <= k.position; ++step) step_attack(k.mover, index);
+        EXPECT_EQ(fighters[k.mover].frame, k.frame) << k.name;
+        EXPECT_EQ(fighters[k.mover].foot_line, k.foot_line) << k.name;
+        EXPECT_EQ(index, k.next_index) << k.name;
+        EXPECT_EQ(fighters[other].frame, STRUCK_FRAME) << k.name;
+        EXPECT_EQ(fighters[other].foot_line, GROUND_LINE) << k.name;
+    }
+}
+
+// Over a whole attack of every character: the sequences are as long as
+// each other, every frame lies in the character's datafile, every step
+// stands on or above the ground, and the attack opens with two steps of
+// frame 6 on the ground.
+TEST_F(fighter_test, every_roster_attack_stays_within_its_frames_and_above_ground)
+{
+    const int lengths[ROSTER_SIZE] = {43, 34, 43, 26};
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        const character &ch = roster[c];
+        ASSERT_EQ(std::strlen(ch.move_sequence), size_t(lengths[c])) << ch.display_name;
+        EXPECT_EQ(std::strlen(ch.height_sequence), size_t(lengths[c])) << ch.display_name;
+        choose_character(1, c);
+        int index = 0, highest = 0;
+        for (int step = 0; step < lengths[c]; ++step) {
+            step_attack(1, index);
+            int frame = fighters[1].frame, foot = fighters[1].foot_line;
+            EXPECT_GE(frame, 0) << ch.display_name << " step " << step;
+            EXPECT_LE(frame, ch.highest_frame) << ch.display_name << " step " << step;
+            EXPECT_TRUE(frame == STANCE_FRAME_A || frame >= 6) << ch.display_name << " step " << step;
+            EXPECT_LE(foot, GROUND_LINE) << ch.display_name << " step " << step;
+            EXPECT_GE(foot, 300) << ch.display_name << " step " << step;
+            if (step < 2) {
+                EXPECT_EQ(frame, 6) << ch.display_name << " step " << step;
+                EXPECT_EQ(foot, GROUND_LINE) << ch.display_name << " step " << step;
+            }
+            highest = std::max(highest, frame);
+            EXPECT_EQ(index, (step + 1) % lengths[c]) << ch.display_name;
+        }
+        EXPECT_EQ(highest, ch.highest_frame) << ch.display_name;
+    }
+}
+
+TEST(roster, names_fit_their_field_and_every_datafile_is_its_own)
+{
+    std::vector<std::string> files;
+    for (const character &c : roster) {
+        EXPECT_LT(std::strlen(c.display_name), size_t(DISPLAY_NAME_SIZE)) << c.display_name;
+        EXPECT_LT(std::strlen(c.move_sequence), size_t(SEQUENCE_BUFFER_SIZE)) << c.display_name;
+        files.push_back(c.player_1_datafile);
+        files.push_back(c.player_2_datafile);
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(std::unique(files.begin(), files.end()), files.end());
+    EXPECT_EQ(std::strlen(roster[2].display_name), size_t(DISPLAY_NAME_SIZE - 1)) << "the longest fills it";
+}
+
+// One explosion in one pass: the explosion pass and the closing pass each
+// show a step, both frame 6 on the ground, whoever the mover is.
+TEST_F(fighter_test, a_single_explosion_shows_two_steps_of_frame_6)
+{
+    for (int c = 0; c < ROSTER_SIZE; ++c)
+        for (int mover = 1; mover <= 2; ++mover) {
+            reset_board();
+            choose_character(mover, c);
+            add_piece(0, 0, piece_picture(mover), mover);
+            add_piece(0, 0, piece_picture(mover), mover);
+            add_piece(5, 3, piece_picture(3 - mover), 3 - mover);
+            resolution_state state;
+            EXPECT_TRUE(run_resolution_pass(mover, false, state));
+            EXPECT_EQ(fighters[mover].frame, 6);
+            EXPECT_FALSE(run_resolution_pass(mover, false, state));
+            EXPECT_EQ(fighters[mover].frame, 6) << roster[c].display_name << ", mover " << mover;
+            EXPECT_EQ(fighters[mover].foot_line, GROUND_LINE) << roster[c].display_name;
+            EXPECT_EQ(fighters[3 - mover].frame, STRUCK_FRAME) << roster[c].display_name;
+            EXPECT_EQ(state.sequence_index, 2);
+        }
+}
+
+TEST_F(fighter_test, stance_alternates_frames_0_and_1_in_opposite_phase)
+{
+    const struct {
+        int frame_1, after_1, after_2;
+    } cases[] = {{STANCE_FRAME_A, 1, 0}, {STANCE_FRAME_B, 0, 1}, {STRUCK_FRAME, 0, 1}, {6, 0, 1}, {15, 0, 1}};
+    for (auto &k : cases) {
+        fighters[1].frame = k.frame_1;
+        fighters[2].frame = 9;
+        toggle_stance();
+        EXPECT_EQ(fighters[1].frame, k.after_1) << "from frame " << k.frame_1;
+        EXPECT_EQ(fighters[2].frame, k.after_2) << "from frame " << k.frame_1;
+    }
+    set_opening_poses();
+    for (int i = 0; i < 4; ++i) {
+        toggle_stance();
+        EXPECT_EQ(fighters[1].frame + fighters[2].frame, 1);
+        EXPECT_EQ(fighters[1].frame, i % 2 == 0 ? 1 : 0);
+    }
+}
+
+TEST_F(fighter_test, opening_poses_and_ground)
+{
+    fighters[1] = {0, 300, 7};
+    fighters[2] = {0, 310, 8};
+    set_opening_poses();
+    EXPECT_EQ(fighters[1].anchor_x, 248);
+    EXPECT_EQ(fighters[2].anchor_x, 392);
+    EXPECT_EQ(fighters[1].frame, 0);
+    EXPECT_EQ(fighters[2].frame, 1);
+    fighters[1].foot_line = 320;
+    fighters[2].foot_line = 448;
+    put_fighters_on_ground();
+    EXPECT_EQ(fighters[1].foot_line, 440);
+    EXPECT_EQ(fighters[2].foot_line, 440);
+}
+
+// ---- drawing ----
+
+struct box {
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1, pixels = 0;
+};
+
+box find_colour(int colour)
+{
+    box b;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            if (getpixel(composite, x, y) == colour) {
+                b.left = std::min(b.left, x);
+                b.right = std::max(b.right, x);
+                b.top = std::min(b.top, y);
+                b.bottom = std::max(b.bottom, y);
+                ++b.pixels;
+            }
+    return b;
+}
+
+TEST_F(fighter_test, placement_by_the_frames_own_size)
+{
+    EXPECT_EQ(fighter_left_x(1, 72), 248);
+    EXPECT_EQ(fighter_left_x(1, 100), 248);
+    EXPECT_EQ(fighter_left_x(2, 100), 292);
+    EXPECT_EQ(fighter_left_x(2, 72), 320);
+    fighters[1].foot_line = 440;
+    fighters[2].foot_line = 320;
+    EXPECT_EQ(fighter_top_y(1, 50), 390);
+    EXPECT_EQ(fighter_top_y(2, 50), 270);
+}
+
+TEST_F(fighter_test, draw_fighters_puts_each_frame_on_its_foot_line_and_outer_edge)
+{
+    const struct {
+        const char *name;
+        int frame_1, foot_1, frame_2, foot_2;
+    } cases[] = {
+        {"opening_poses", 0, 440, 1, 440},
+        {"attack_high_and_struck", 15, 320, 2, 440},
+        {"knocked_down_and_victory", 4, 448, 5, 440},
+        {"small_frames_high", 6, 340, 7, 412},
+    };
+    for (auto &k : cases) {
+        clear_to_color(composite, COMPOSITE_START_COLOUR);
+        fighters[1].frame = k.frame_1;
+        fighters[1].foot_line = k.foot_1;
+        fighters[2].frame = k.frame_2;
+        fighters[2].foot_line = k.foot_2;
+        draw_fighters();
+        int w1 = frame_width(1, k.frame_1), h1 = frame_height(1, k.frame_1);
+        int w2 = frame_width(2, k.frame_2), h2 = frame_height(2, k.frame_2);
+        ASSERT_LE(w1 + w2, 144) << "these frames do not overlap";
+        box one = find_colour(frame_colour(1, k.frame_1)), two = find_colour(frame_colour(2, k.frame_2));
+        EXPECT_EQ(one.left, 248) << k.name;
+        EXPECT_EQ(one.right, 248 + w1 - 1) << k.name;
+        EXPECT_EQ(one.bottom, std::min(k.foot_1, SCREEN_HEIGHT) - 1) << k.name;
+        EXPECT_EQ(one.top, k.foot_1 - h1) << k.name;
+        EXPECT_EQ(two.right, 391) << k.name;
+        EXPECT_EQ(two.left, 392 - w2) << k.name;
+        EXPECT_EQ(two.bottom, k.foot_2 - 1) << k.name;
+        EXPECT_EQ(two.top, k.foot_2 - h2) << k.name;
+        EXPECT_EQ(one.pixels, w1 * h1) << k.name;
+        EXPECT_EQ(two.pixels, w2 * h2) << k.name;
+    }
+}
+
+// Frames 100 and 72 pixels wide, as in the design's own examples.
+TEST_F(fighter_test, wide_frames_meet_at_the_middle_and_fighter_2_lies_over_fighter_1)
+{
+    fake_datafile &d1 = character_data[1], &d2 = character_data[2];
+    d1.objects[6] = fake_bitmap(d1, 72, 50, 140);
+    d2.objects[6] = fake_bitmap(d2, 72, 50, 141);
+    d1.objects[7] = fake_bitmap(d1, 100, 40, 142);
+    d2.objects[7] = fake_bitmap(d2, 100, 60, 143);
+
+    fighters[1].frame = fighters[2].frame = 6;
+    draw_fighters();
+    box one = find_colour(140), two = find_colour(141);
+    EXPECT_EQ(one.right, 319);
+    EXPECT_EQ(two.left, 320);
+    EXPECT_EQ(one.pixels, 72 * 50) << "no overlap";
+    EXPECT_EQ(two.pixels, 72 * 50);
+
+    clear_to_color(composite, COMPOSITE_START_COLOUR);
+    fighters[1].frame = fighters[2].frame = 7;
+    draw_fighters();
+    one = find_colour(142);
+    two = find_colour(143);
+    EXPECT_EQ(two.left, 292);
+    EXPECT_EQ(two.top, 380);
+    EXPECT_EQ(two.pixels, 100 * 60) << "fighter 2 whole, over fighter 1";
+    EXPECT_EQ(one.left, 248);
+    EXPECT_EQ(one.right, 291) << "fighter 1 shows only left of fighter 2";
+    EXPECT_EQ(one.pixels, 44 * 40);
+}
+
+TEST_F(fighter_test, colour_0_of_a_frame_is_transparent)
+{
+    fake_datafile &d1 = character_data[1];
+    d1.objects[8] = fake_bitmap(d1, 60, 60, 144);
+    rectfill(static_cast<BITMAP *>(d1.objects[8].dat), 0, 0, 29, 59, 0);  // left half see-through
+    fighters[1].frame = 8;
+    fighters[2].frame = 1;
+    draw_fighters();
+    box one = find_colour(144);
+    EXPECT_EQ(one.left, 248 + 30);
+    EXPECT_EQ(one.pixels, 30 * 60);
+    EXPECT_EQ(getpixel(composite, 248, 400), COMPOSITE_START_COLOUR);
+}
+
+}  // namespace
