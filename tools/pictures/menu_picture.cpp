@@ -46,21 +46,33 @@ void paint_sky(image &img)
     }
 }
 
-// Rays of an explosion fanning out behind the title.
+// An explosion behind the title: a hot core, rays fanning out, and sparks
+// flying off towards the two gems.
 void paint_burst(image &img)
 {
-    for (int y = 0; y < 112; ++y)
-        for (int x = 150; x < 490; ++x) {
-            float dx = float(x) - 320.0f, dy = (float(y) - float(TITLE_CY)) * 2.2f;
+    for (int y = 0; y < 116; ++y)
+        for (int x = 120; x < 520; ++x) {
+            float dx = float(x) - 320.0f, dy = (float(y) - float(TITLE_CY)) * 2.4f;
             float angle = std::atan2(dy, dx), dist = std::sqrt(dx * dx + dy * dy);
-            float ray = std::cos(angle * 9.0f) * 0.5f + 0.5f;
-            float reach = 120.0f + 40.0f * std::cos(angle * 5.0f + 1.0f);
+            float ray = std::pow(std::fabs(std::cos(angle * 6.0f + std::sin(angle * 3.0f))), 6.0f);
+            float reach = 150.0f + 50.0f * std::cos(angle * 5.0f + 1.0f);
             float t = dist / reach;
-            if (t > 1.0f || ray < 0.72f) continue;
-            float strength = (ray - 0.72f) / 0.28f * (1.0f - t);
-            if (strength > dither_threshold(x, y) * 0.9f)
-                img.set(x, y, uint8_t(pal::ramp(pal::FIRE, int(3 + strength * 8))));
+            if (t > 1.0f) continue;
+            float core = std::max(0.0f, 1.0f - dist / 90.0f);
+            float strength = ray * (1.0f - t) * 1.2f + core * core * 0.8f;
+            if (strength < 0.12f) continue;
+            img.set(x, y, ramp_dithered(pal::FIRE, 0.5f + strength * 7.5f, x, y));
         }
+    for (int i = 0; i < 70; ++i) {
+        float angle = hash_unit(i, 0, 515) * 6.2832f;
+        float dist = 80.0f + hash_unit(i, 1, 515) * 190.0f;
+        float x = 320.0f + std::cos(angle) * dist, y = float(TITLE_CY) + std::sin(angle) * dist * 0.42f;
+        if (y < 2 || y > 112) continue;
+        float len = 2.0f + hash_unit(i, 2, 515) * 4.0f;
+        int x1 = int(x - std::cos(angle) * len), y1 = int(y - std::sin(angle) * len * 0.42f);
+        draw_line(img, x1, y1, int(x), int(y), uint8_t(pal::ramp(pal::FIRE, 9)));
+        img.set(int(x), int(y), uint8_t(pal::ramp(pal::FIRE, hash_unit(i, 3, 515) > 0.5f ? 15 : 13)));
+    }
 }
 
 void paint_title(image &img)
