@@ -46,8 +46,8 @@ character_design bob_design(int player)
         // 14 (O): coming down, arms flailing
         {5, 0, 110, 30, 135, 20, -10, 25, 20, 30, 30, 30, FX_OPEN_HANDS},
     };
-    // hands in his pockets, waving hello with one
-    d.portrait = {0, 0, -15, 20, 150, 30, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    // shrugging, open hands out: who, me?
+    d.portrait = {-3, 12, 25, 75, 35, 70, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
     d.emblem = player == 1 ? pal::SKY : pal::GOLD;
     return d;
 }

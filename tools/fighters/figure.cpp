@@ -29,6 +29,14 @@ struct painter {
         point pa = at(a), pb = at(b);
         paint_capsule(c, pa.x, pa.y, pb.x, pb.y, ra * scale, rb * scale, m, {part, shade});
     }
+    // the capsule's part below the line through `line` across `up`
+    void capsule_below(point a, point b, float ra, float rb, const material &m, int part, point line,
+                       point up) const
+    {
+        point pa = at(a), pb = at(b), pl = at(line);
+        paint_capsule_below(c, pa.x, pa.y, pb.x, pb.y, ra * scale, rb * scale, m, {part, 0}, pl.x, pl.y,
+                            up.x, up.y);
+    }
     void ball(point a, float r, const material &m, int part, int shade) const
     {
         point pa = at(a);
@@ -136,8 +144,8 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
-        point trunk_end = hip + (knee - hip) * 0.22f;
-        pt.capsule(hip, trunk_end, b.thigh_r + 0.4f, b.thigh_r + 0.3f, look.legwear, part, shade);
+        point trunk_end = hip + (knee - hip) * 0.3f;
+        pt.capsule(hip, trunk_end, b.thigh_r + 0.5f, b.thigh_r + 0.4f, look.legwear, part, shade);
         point boot_top = knee + (ankle - knee) * 0.45f;
         pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
@@ -163,8 +171,8 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
                     throat - s.forward * 2.0f, pal::ramp(look.skin.ramp, look.skin.light - 3), TRUNK);
     }
     if (look.legs_kind == LEGS_TRUNKS) {
-        pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.14f), b.hip_r + 0.2f, b.hip_r,
-                   look.legwear, TRUNK, 0);
+        pt.capsule_below(s.hip, s.hip + s.up * b.torso, b.hip_r - 1.0f, b.chest_r, look.legwear, TRUNK,
+                         s.hip + s.up * (b.torso * 0.14f), s.up);
     } else {
         pt.capsule(s.hip, s.hip + s.up * (b.torso * 0.12f), b.hip_r + 0.6f, b.hip_r + 0.4f,
                    look.legwear, TRUNK, 0);

@@ -51,6 +51,12 @@ int part_at(const figure_canvas &c, int x, int y)
 void paint_capsule(figure_canvas &c, float ax, float ay, float bx, float by, float ra, float rb,
                    const material &m, paint_style s)
 {
+    paint_capsule_below(c, ax, ay, bx, by, ra, rb, m, s, ax, ay, 0.0f, 0.0f);
+}
+
+void paint_capsule_below(figure_canvas &c, float ax, float ay, float bx, float by, float ra, float rb,
+                         const material &m, paint_style s, float lx, float ly, float nx, float ny)
+{
     float rmax = std::max(ra, rb);
     int x0 = int(std::floor(std::min(ax, bx) - rmax)), x1 = int(std::ceil(std::max(ax, bx) + rmax));
     int y0 = int(std::floor(std::min(ay, by) - rmax)), y1 = int(std::ceil(std::max(ay, by) + rmax));
@@ -59,6 +65,7 @@ void paint_capsule(figure_canvas &c, float ax, float ay, float bx, float by, flo
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             float px = x + 0.5f, py = y + 0.5f;
+            if ((px - lx) * nx + (py - ly) * ny > 0) continue;
             float t = len2 > 0 ? ((px - ax) * dx + (py - ay) * dy) / len2 : 0.0f;
             t = std::clamp(t, 0.0f, 1.0f);
             float cx = ax + dx * t, cy = ay + dy * t;

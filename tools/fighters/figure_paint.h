@@ -36,6 +36,10 @@ struct paint_style {
 // A capsule from (ax, ay) with radius ra to (bx, by) with radius rb.
 void paint_capsule(figure_canvas &c, float ax, float ay, float bx, float by, float ra, float rb,
                    const material &m, paint_style s);
+// The same capsule cut off by a straight line: only the side of the line
+// through (lx, ly) that the direction (nx, ny) points away from is painted.
+void paint_capsule_below(figure_canvas &c, float ax, float ay, float bx, float by, float ra, float rb,
+                         const material &m, paint_style s, float lx, float ly, float nx, float ny);
 // A ball of radius r.
 void paint_ball(figure_canvas &c, float x, float y, float r, const material &m, paint_style s);
 // A flat triangle in a single level (hair spikes, cloth flaps).

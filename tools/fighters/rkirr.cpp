@@ -42,8 +42,8 @@ character_design rkirr_design(int player)
         // 11 (L): diving down, both fists hammering
         {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST},
     };
-    // arms folded, looking down on the rest
-    d.portrait = {0, -5, 25, 95, 20, 100, -8, 0, 7, 0, 0, 0, FX_NONE};
+    // flexing an arm, the other fist on his hip
+    d.portrait = {0, -8, -40, 120, 95, 95, -8, 0, 7, 0, 0, 0, FX_NONE};
     d.emblem = belt.ramp;
     return d;
 }

@@ -10,7 +10,7 @@ character_design zang_kirr_design(int player)
                5.5f, 4.5f, 3.5f, 4.0f,       // arms
                9.0f, 11.0f, 9.5f,            // trunk
                7.0f, 3.0f, 5.0f};
-    material trunks = player == 1 ? material{pal::BLUE, 4, 12} : material{pal::PURPLE, 4, 12};
+    material trunks = player == 1 ? material{pal::BLUE, 3, 11} : material{pal::RED, 3, 11};
     d.look = {{pal::SKIN, 3, 11}, {pal::HAIR, 2, 7},  {pal::SKIN, 3, 11},
               trunks,             {pal::GOLD, 6, 13}, {pal::GREY, 2, 8},
               {pal::GOLD, 6, 13}, HAIR_BALD_BEARD,    TOP_BARE,

@@ -15,7 +15,8 @@
 namespace {
 
 const int CARD_W = 54, CARD_H = 126;
-const float FIGURE_SCALE = 1.1f;
+const float LARGEST_SCALE = 1.25f;
+const int TALLEST_FIGURE = 114;  // what fits above the card's floor
 
 bool is_cut_corner(int x, int y)
 {
@@ -65,7 +66,10 @@ image figure_for(int character, int side, bool chosen)
 {
     character_design d = character_design_of(character, side);
     const pose &p = chosen ? d.frames[VICTORY_POSE] : d.portrait;
-    image figure = draw_figure(d.build, d.look, p, FIGURE_SCALE);
+    // as large as the card allows, the tallest poses a little smaller
+    int height = draw_figure(d.build, d.look, p).h;
+    float scale = std::min(LARGEST_SCALE, float(TALLEST_FIGURE) / float(height));
+    image figure = draw_figure(d.build, d.look, p, scale);
     return side == 2 ? mirrored(figure) : figure;
 }
 
