@@ -3,11 +3,8 @@
 // background pictures and the icon. The same bytes on every run.
 #include <allegro.h>
 
-#include <atomic>
 #include <cstdio>
-#include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "assets.h"
@@ -15,7 +12,7 @@
 namespace {
 
 std::string out_dir;
-std::atomic<bool> failed{false};
+bool failed = false;
 
 void check(bool ok, const std::string &file)
 {
@@ -118,15 +115,12 @@ int main(int argc, char **argv)
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
 
-    // The parts share nothing but the output folder; two workers halve the
-    // build on a two-core machine.
-    std::thread second([] {
-        build_characters();
-        build_select();
-    });
+    // One thread only: Allegro's file and bitmap routines are not made for
+    // several at once, and the whole build takes about a second anyway.
     build_images();
+    build_select();
+    build_characters();
     build_backdrops();
     build_icon();
-    second.join();
     return failed ? 1 : 0;
 }

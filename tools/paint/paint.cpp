@@ -25,8 +25,7 @@ uint8_t ramp_dithered(pal::ramp_name ramp, float level, int x, int y)
 
 uint8_t colour(int r, int g, int b)
 {
-    // One cache per thread: the builder draws on two threads at once.
-    thread_local std::vector<int16_t> cache(64 * 64 * 64, -1);
+    static std::vector<int16_t> cache(64 * 64 * 64, -1);
     r = std::clamp(r, 0, 63);
     g = std::clamp(g, 0, 63);
     b = std::clamp(b, 0, 63);
