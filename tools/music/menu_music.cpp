@@ -5,10 +5,11 @@
 midi_song make_menu_music()
 {
     instrument_part lead = make_part(0, gm_square_lead, 82, 64);
-    instrument_part bells = make_part(1, gm_glockenspiel, 52, 84);
+    instrument_part bells = make_part(1, gm_glockenspiel, 84, 84);
     instrument_part keys = make_part(2, gm_electric_piano, 78, 44);
-    instrument_part bass = make_part(3, gm_finger_bass, 104, 64);
-    instrument_part drums = make_drum_part(92);
+    instrument_part bass = make_part(3, gm_finger_bass, 100, 64);
+    instrument_part pad = make_part(4, gm_strings, 60, 76);
+    instrument_part drums = make_drum_part(66);
 
     const char *chords[20] = {
         "Am", "G",                                      // intro
@@ -23,7 +24,16 @@ midi_song make_menu_music()
         int root = chord_root(chords[bar], note_key("E2"));
         add_pattern(bass, t, {root}, "x-.x x-.x x-.x x.xo", 96);
         add_pattern(bass, t, {root + 12}, ".... .... .... ..o.", 80);
-        add_pattern(keys, t, chord_keys(chords[bar], note_key("G3")), "..x- ..x- ..x- ..xo", 72);
+        std::vector<int> chord = chord_keys(chords[bar], note_key("G3"));
+        add_pattern(keys, t, chord, "..x- ..x- ..x- ..xo", 72);
+        // The second half of the verse gets a soft bell arpeggio, the chorus
+        // a string pad to lift it.
+        if (bar >= 6 && bar < 10) {
+            std::vector<int> high = chord_keys(chords[bar], note_key("C5"));
+            for (int i = 0; i < 8; i++)
+                add_note(bells, t + 2 * i * ticks_per_step, ticks_per_step, high[size_t(i) % high.size()], 44);
+        }
+        if (bar >= 10 && bar < 18) add_chord(pad, t, ticks_per_bar, chord_keys(chords[bar], note_key("E4")), 70);
     }
 
     // Drums: a plain backbeat, the hats a little busier in the chorus.
@@ -65,5 +75,5 @@ midi_song make_menu_music()
     m = add_melody(lead, m, chorus, 100);
     add_melody(lead, m, turn, 90);
 
-    return make_song(120, {lead, bells, keys, bass, drums}, bars * ticks_per_bar);
+    return make_song(120, {lead, bells, keys, bass, pad, drums}, bars * ticks_per_bar);
 }

@@ -4,10 +4,10 @@
 
 midi_song make_select_music()
 {
-    instrument_part brass = make_part(0, gm_brass, 92, 60);
-    instrument_part guitar = make_part(1, gm_overdriven_guitar, 70, 40);
-    instrument_part bass = make_part(2, gm_synth_bass, 100, 64);
-    instrument_part drums = make_drum_part(96);
+    instrument_part brass = make_part(0, gm_brass, 124, 60);
+    instrument_part guitar = make_part(1, gm_overdriven_guitar, 54, 40);
+    instrument_part bass = make_part(2, gm_synth_bass, 80, 64);
+    instrument_part drums = make_drum_part(70);
 
     const char *chords[16] = {
         "Em", "Em", "C", "D", "Em", "Em", "C", "B7",
@@ -36,7 +36,7 @@ midi_song make_select_music()
         "F#5:4> A5:4 D6:4 C6:2 A5:2 | B5:8 G5:4 E5:4 | "
         "A5:4> C6:4 E6:4 C6:4 | G5:4> C6:4 E6:4 G6:4 | "
         "F#6:8> D#6:4 B5:4 | A5:4 F#5:4 D#5:4 B4:4";
-    add_melody(brass, 0, tune, 92);
+    add_melody(brass, 0, tune, 104);
 
     return make_song(150, {brass, guitar, bass, drums}, bars * ticks_per_bar);
 }
