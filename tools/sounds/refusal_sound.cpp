@@ -15,7 +15,9 @@ sound_sample make_refusal_sound()
         double gap = (t > 0.10 && t < 0.125) ? 0.15 : 1.0;
         w[i] = saw * gap * attack_decay(t, 0.005, 0.35);
     }
-    low_pass(w, 1400);
+    // Two gentle low-pass stages keep the buzz dull rather than rasping.
+    low_pass(w, 1000);
+    low_pass(w, 1000);
     fade_out_tail(w, 0.03);
     return to_sample(w);
 }
