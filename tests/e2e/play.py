@@ -163,13 +163,9 @@ def game_palette():
 
 
 def screen_colour(index):
-    """The 24-bit colour a palette index shows on the test X server."""
-    return rgb_of(*game_palette()[index])
-
-
-def rgb_of(r, g, b):
-    """A colour given on the game's 0..63 scale as the X server shows it."""
-    return tuple(c * 4 + c // 16 for c in (r, g, b))
+    """The 24-bit colour a palette index of the game palette shows on the
+    test X server."""
+    return h.rgb_8bit(game_palette()[index])
 
 
 # ---------------------------------------------------------------- board geometry
@@ -247,19 +243,26 @@ def rows_equal(first, second, top, bottom):
     return first.rgb[top * width:bottom * width] == second.rgb[top * width:bottom * width]
 
 
-def banner_pixels(image, red_or_blue, left=0, top=0, right=640, bottom=480):
-    """Pixels of the victory banner's text in a rectangle: the winner's pure
-    red or blue with any green (it pulses), nothing else."""
-    count = 0
+BANNER_TOP, BANNER_BOTTOM = 135, 305
+
+
+def banner_extent(image, winner_colour, top=BANNER_TOP, bottom=BANNER_BOTTOM):
+    """The victory banner's text in the band it moves in: its letters are
+    palette entry 255, pure red (player 1) or pure blue (player 2) with a
+    pulsing green.  Returns (pixel count, leftmost x, rightmost x, set of
+    green levels seen); the x values are None when there are no pixels."""
+    count, left, right, greens = 0, None, None, set()
+    wanted_r, wanted_b = (255, 0) if winner_colour == "red" else (0, 255)
+    width = image.width
     for y in range(top, bottom):
-        row = image.rgb[(y * image.width + left) * 3:(y * image.width + right) * 3]
-        for i in range(0, len(row), 3):
-            r, _, b = row[i], row[i + 1], row[i + 2]
-            if red_or_blue == "red" and r == 252 and b == 0:
+        row = image.rgb[y * width * 3:(y + 1) * width * 3]
+        for x in range(width):
+            if row[3 * x] == wanted_r and row[3 * x + 2] == wanted_b:
                 count += 1
-            elif red_or_blue == "blue" and r == 0 and b == 252:
-                count += 1
-    return count
+                greens.add(row[3 * x + 1])
+                left = x if left is None else min(left, x)
+                right = x if right is None else max(right, x)
+    return count, left, right, greens
 
 
 def save_picture(image, folder, name):

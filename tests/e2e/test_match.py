@@ -15,7 +15,6 @@ import play  # noqa: E402
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
 
 PLAYER_1, PLAYER_2 = "Kirr Li", "Rkirr"
-BANNER_TOP, BANNER_BOTTOM = 135, 305
 
 
 class MatchTest(unittest.TestCase):
@@ -52,22 +51,6 @@ class MatchTest(unittest.TestCase):
         return play.images()[play.PIECE_PICTURE_1 if player == 1 else play.PIECE_PICTURE_2]
 
 
-def banner_extent(image, colour):
-    """(count, leftmost x, rightmost x, greens) of the banner's text pixels in
-    the band the banner moves in."""
-    count, left, right, greens = 0, None, None, set()
-    wanted_r, wanted_b = (255, 0) if colour == "red" else (0, 255)
-    for y in range(BANNER_TOP, BANNER_BOTTOM):
-        row = image.rgb[y * image.width * 3:(y + 1) * image.width * 3]
-        for x in range(image.width):
-            if row[3 * x] == wanted_r and row[3 * x + 2] == wanted_b:
-                count += 1
-                greens.add(row[3 * x + 1])
-                left = x if left is None else min(left, x)
-                right = x if right is None else max(right, x)
-    return count, left, right, greens
-
-
 class WinningMatch(MatchTest):
     def test_a_corner_taken_back_wins_the_match_for_player_2(self):
         with play.Session() as session:
@@ -101,10 +84,10 @@ class WinningMatch(MatchTest):
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
                 grabs.append(session.grab())
-                count, left, right, _ = banner_extent(grabs[-1], "blue")
+                count, left, right, _ = play.banner_extent(grabs[-1], "blue")
                 if count > 2000 and right <= 520:
                     break
-            sightings = [(i, banner_extent(g, "blue")) for i, g in enumerate(grabs)]
+            sightings = [(i, play.banner_extent(g, "blue")) for i, g in enumerate(grabs)]
             sightings = [(i, e) for i, e in sightings if e[0] > 0]
             self.assertTrue(sightings, "no blue banner appeared; last grab kept as %s"
                             % self.keep(grabs[-1], "no_banner"))
@@ -112,14 +95,14 @@ class WinningMatch(MatchTest):
             self.assertTrue(left > 140 and right > 530,
                             "the banner should come in from the right: its first sighting spans "
                             "x %d..%d; grab kept as %s" % (left, right, self.keep(grabs[first], "slide")))
-            self.assertFalse(any(banner_extent(g, "red")[0] for g in grabs),
+            self.assertFalse(any(play.banner_extent(g, "red")[0] for g in grabs),
                              "a red (player 1) banner showed")
 
             # The banner rests at x 120..519 and glows: blue, green pulsing.
             greens = set()
             for _ in range(20):
                 image = session.grab()
-                count, left, right, seen = banner_extent(image, "blue")
+                count, left, right, seen = play.banner_extent(image, "blue")
                 self.assertGreater(count, 2000, "the banner should stay up until a key; grab "
                                    "kept as %s" % self.keep(image, "glow"))
                 self.assertTrue(118 <= left and right <= 520,

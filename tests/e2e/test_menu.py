@@ -1,0 +1,225 @@
+"""The main menu with real keys: help, credits and the options overlay and
+the way back from each, the selection flash, two item keys held together,
+and quitting with the settings written."""
+
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+import play  # noqa: E402
+
+WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
+
+HELP_TOP = 117
+HELP_ITEM_Y = 146 + 24 * 4       # the line "H)elp" and its flash strip
+FLASH_LEFT, FLASH_WIDTH, FLASH_HEIGHT = 155, 330, 24
+
+# Credit lines fixed word for word: (text, font, y).
+CREDIT_LINES = [
+    ("(but not finished until much, much later... tsk on me.)", play.STATUS_FONT, 170),
+    ("Background Graphics from various clipart collections", play.STATUS_FONT, 220),
+    ("and conversion.", play.STATUS_FONT, 270),
+    ("Try 'kirr -greet' for more babble", play.STATUS_FONT, 370),
+    ("ENJOY! :)", play.MAIN_FONT, 410),
+]
+
+
+def help_shown(image):
+    return play.shows_picture(image, 0, HELP_TOP, play.images()[play.HELP_PICTURE])
+
+
+def credits_shown(image):
+    """The credits page: the menu picture on top (down to the first credit
+    line at y 124) and the fixed lines in the white index over the colour of
+    the menu picture's top-left pixel."""
+    menu_picture = play.images()[play.MENU_PICTURE]
+    cleared = menu_picture.index(0, 0)
+    if not play.shows_picture(image, 0, 0, menu_picture, rows=range(124)):
+        return False
+    return all(play.text_shown(image, font, text, 320, y, play.WHITE, cleared)
+               for text, font, y in CREDIT_LINES)
+
+
+def options_band_shown(image, midi, digi):
+    """The options band with both volumes: filled with the black index,
+    framed and written in ink colour 0."""
+    ink, black = play.screen_colour(play.INK), play.screen_colour(play.BLACK)
+    frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
+            [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
+    if any(colour != ink for colour in frame):
+        return False
+    if image.colours(1, 97, 639, 106) != {black} or image.colours(1, 276, 639, 284) != {black}:
+        return False
+    lines = [("Options", 106),
+             ("MIDI Volume (use +/-): %3d" % midi, 154),
+             ("DIGI Volume (use </>): %3d" % digi, 178),
+             ("<ESC> To Return to Game", 202),
+             ("<R> To Return to Menu", 228),
+             ("<Q> To Quit to System", 256)]
+    return all(play.text_shown(image, play.MAIN_FONT, text, 320, y, play.INK, play.BLACK)
+               for text, y in lines)
+
+
+class MenuTest(unittest.TestCase):
+    def keep(self, image, name):
+        return play.save_picture(image, os.environ.get("TMPDIR", "/tmp"),
+                                 "kirr_%s_%d" % (name, os.getpid()))
+
+    def wait_back_without_fade(self, session, shown_before):
+        """After ESC on a sub-screen: the menu comes back at once, without a
+        fade: every grab until then still shows the top of the menu picture
+        in full colour (the sub-screen leaves it or draws it too)."""
+        picture = play.images()[play.MENU_PICTURE]
+        top_rows = range(HELP_TOP)
+        deadline = time.monotonic() + h.START_TIMEOUT
+        while True:
+            image = session.grab()
+            if not play.shows_picture(image, 0, 0, picture, rows=top_rows):
+                self.fail("the top of the screen changed on the way back to the menu "
+                          "(a fade?); grab kept as %s" % self.keep(image, "back"))
+            if play.menu_shown(image) and not shown_before(image):
+                return image
+            if time.monotonic() > deadline:
+                self.fail("the menu did not come back; grab kept as %s" % self.keep(image, "back"))
+            time.sleep(0.02)
+
+
+class HelpAndCredits(MenuTest):
+    def test_help_flashes_its_line_then_covers_the_lower_screen_until_escape(self):
+        with play.Session() as session:
+            menu = session.wait_menu()
+
+            # While H is held nothing happens; the flash follows the release.
+            with session.xvfb.holding("h"):
+                time.sleep(0.5)
+                held = session.grab()
+            self.assertEqual(held.rgb, menu.rgb, "the menu changed while H was still held; "
+                             "grab kept as %s" % self.keep(held, "held"))
+            lit = None
+            deadline = time.monotonic() + 10
+            while lit is None and time.monotonic() < deadline:
+                image = session.grab()
+                if help_shown(image):
+                    break
+                strip = image.colours(FLASH_LEFT, HELP_ITEM_Y, FLASH_LEFT + FLASH_WIDTH,
+                                      HELP_ITEM_Y + FLASH_HEIGHT)
+                if play.screen_colour(play.WHITE) not in strip:
+                    lit = image
+            self.assertIsNotNone(lit, "the H)elp line never flashed")
+            self.assertTrue(play.rows_equal(lit, menu, 0, HELP_ITEM_Y) and
+                            play.rows_equal(lit, menu, HELP_ITEM_Y + FLASH_HEIGHT, 480),
+                            "the flash changed more than its line; grab kept as %s"
+                            % self.keep(lit, "flash"))
+            # The flash inverts the line against the black index (1): white
+            # letters (253) turn into entry 252, the rest of the strip too.
+            self.assertIn(play.screen_colour(play.WHITE ^ play.BLACK),
+                          lit.colours(FLASH_LEFT, HELP_ITEM_Y, FLASH_LEFT + FLASH_WIDTH,
+                                      HELP_ITEM_Y + FLASH_HEIGHT))
+            for x in (FLASH_LEFT - 1, FLASH_LEFT + FLASH_WIDTH):
+                self.assertEqual(lit.pixel(x, HELP_ITEM_Y + 5), menu.pixel(x, HELP_ITEM_Y + 5),
+                                 "the flash strip is 330 pixels wide from x 155")
+
+            shown = session.wait_screen(help_shown, "the help picture", timeout=10)
+            self.assertTrue(play.rows_equal(shown, menu, 0, HELP_TOP),
+                            "the help screen should keep rows 0..116 of the menu; grab kept as %s"
+                            % self.keep(shown, "help"))
+            time.sleep(0.5)
+            self.assertTrue(help_shown(session.grab()), "the help screen went away by itself")
+
+            session.press("Escape")
+            self.wait_back_without_fade(session, help_shown)
+
+    def test_about_shows_the_credits_until_escape(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.press("a")
+            session.wait_screen(credits_shown, "the credits page", timeout=10)
+            session.press("Escape")
+            self.wait_back_without_fade(session, credits_shown)
+
+    def test_two_item_keys_together_the_later_one_decides(self):
+        # H and A held together: both are waited out, A (later in the order) wins.
+        with play.Session() as session:
+            session.wait_menu()
+            session.xvfb.key_down("h")
+            session.xvfb.key_down("a")
+            time.sleep(0.2)
+            session.xvfb.key_up("h")
+            time.sleep(0.2)
+            session.xvfb.key_up("a")
+            seen_help = False
+
+            def credits_or_help(image):
+                nonlocal seen_help
+                seen_help = seen_help or help_shown(image)
+                return credits_shown(image)
+            session.wait_screen(credits_or_help, "the credits page", timeout=10)
+            self.assertFalse(seen_help, "the help screen showed for H and A held together")
+
+
+class Options(MenuTest):
+    def test_volume_keys_escape_and_r_then_quit_from_the_overlay(self):
+        steps = [
+            # (key, MIDI, DIGI shown afterwards)
+            ("equal", 225, 220),
+            ("equal", 230, 220),
+            ("minus", 225, 220),
+            ("comma", 225, 215),
+            ("period", 225, 220),
+            ("Left", 225, 215),
+            ("Right", 225, 220),
+            ("KP_Add", 230, 220),
+            ("KP_Subtract", 225, 220),
+            ("comma", 225, 215),
+        ]
+        with play.Session() as session:
+            session.wait_menu()
+            session.press("o")
+            session.wait_screen(lambda i: options_band_shown(i, 220, 220), "the options band")
+            for key, midi, digi in steps:
+                with self.subTest(key=key, midi=midi, digi=digi):
+                    session.press(key)
+                    session.wait_screen(lambda i: options_band_shown(i, midi, digi),
+                                        "MIDI %d and DIGI %d after %s" % (midi, digi, key),
+                                        timeout=10)
+            # A held volume key counts once.
+            with session.xvfb.holding("equal"):
+                time.sleep(0.6)
+            session.wait_screen(lambda i: options_band_shown(i, 230, 215),
+                                "MIDI 230 after one long press", timeout=10)
+            session.press("minus")
+            session.wait_screen(lambda i: options_band_shown(i, 225, 215), "MIDI back at 225",
+                                timeout=10)
+
+            session.press("Escape")
+            session.wait_screen(play.menu_shown, "the menu after ESC in the overlay", timeout=10)
+            session.press("o")
+            session.wait_screen(lambda i: options_band_shown(i, 225, 215),
+                                "the band again with the changed volumes", timeout=10)
+            session.press("r")
+            session.wait_screen(play.menu_shown, "the menu after R in the overlay", timeout=10)
+            self.assertTrue(session.game.running(), "R in the menu's overlay ended the game")
+
+            session.press("o")
+            session.wait_screen(lambda i: options_band_shown(i, 225, 215), "the band a third time",
+                                timeout=10)
+            session.press("q")
+            self.assertEqual(session.game.wait(), 0, session.game.output())
+            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (225, 215))
+            self.assertIn("Thanks for playing!", session.game.output())
+
+
+class Quit(unittest.TestCase):
+    def test_q_in_the_menu_writes_the_settings_and_ends_with_status_0(self):
+        with play.Session(files={"kirr.ini": "MIDI = 100\nDIGI = 35\n"}) as session:
+            session.wait_menu()
+            self.assertEqual(session.quit_from_menu(), 0, session.game.output())
+            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (100, 35))
+            self.assertIn("Thanks for playing!", session.game.output())
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
