@@ -58,12 +58,14 @@ void slabs(image &img)
         float depth = float(y - FLOOR_TOP + 8) / 46.0f;
         for (int x = 0; x < SCENE_W; ++x) {
             float n = fractal_noise(float(x) / 10.0f, float(y) / 4.0f, 131, 3);
-            float level = 5.0f + n * 3.0f - depth * 1.5f;
-            uint8_t c = ramp_dithered(pal::STONE, level, x, y);
+            // Warm stone, lit by the lanterns along the back of the hall.
+            float glow = std::max(0.0f, std::cos((float(x) - 88.0f) / 48.0f * 3.14159f)) * (1.0f - depth * 0.6f);
+            float level = 3.0f + n * 2.5f - depth * 1.5f + glow * 2.0f;
+            uint8_t c = ramp_dithered(pal::SAND, level, x, y);
             // Joints converging on the middle of the hall.
             float px = (float(x) - 160.0f) / depth;
-            if (std::fmod(std::fabs(px) + 10.0f, 34.0f) < 1.2f / depth) c = uint8_t(pal::ramp(pal::STONE, 2));
-            if (y == 214 || y == 229) c = uint8_t(pal::ramp(pal::STONE, 2));
+            if (std::fmod(std::fabs(px) + 10.0f, 34.0f) < 1.2f / depth) c = uint8_t(pal::ramp(pal::SAND, 1));
+            if (y == 214 || y == 229) c = uint8_t(pal::ramp(pal::SAND, 1));
             img.set(x, y, c);
         }
     }
@@ -74,19 +76,21 @@ void slabs(image &img)
 image make_temple()
 {
     image img(SCENE_W, SCENE_H);
-    vertical_gradient(img, 30, 170, {{0.0f, {14, 20, 40}}, {0.7f, {40, 34, 44}}, {1.0f, {56, 40, 34}}});
-    shade_below(img, ridge(160, 40, 60, 141), 200, {22, 24, 40}, {16, 16, 30});
-    shade_below(img, ridge(182, 24, 40, 142), 200, {14, 14, 26}, {10, 10, 20});
+    // An evening sky in the blue ramp, lighter down to the hills.
+    for (int y = 30; y <= 176; ++y)
+        for (int x = 0; x < SCENE_W; ++x)
+            img.set(x, y, ramp_dithered(pal::SKY, 2.0f + float(y - 30) / 146.0f * 7.0f, x, y));
+    shade_below(img, ridge(160, 40, 60, 141), 200, {12, 16, 34}, {8, 10, 24});
+    shade_below(img, ridge(182, 24, 40, 142), 200, {6, 8, 20}, {4, 5, 14});
     // A low balustrade across the back of the hall.
     fill_rect(img, 0, 176, SCENE_W - 1, 200, uint8_t(pal::ramp(pal::WOOD, 2)));
     fill_rect(img, 0, 176, SCENE_W - 1, 178, uint8_t(pal::ramp(pal::WOOD, 6)));
     for (int x = 3; x < SCENE_W; x += 9) fill_rect(img, x, 180, x + 3, 200, uint8_t(pal::ramp(pal::WOOD, 4)));
     eave(img);
-    const int pillars[] = {28, 124, 220, 300};
-    for (int x : pillars) pillar(img, x - 7, 14);
-    lantern(img, 76, 52);
-    lantern(img, 172, 60);
-    lantern(img, 262, 52);
+    // Pillars and lanterns alternate, each in the middle of a column of
+    // board cells so the frame does not cut them.
+    for (int column : {0, 2, 4}) pillar(img, 40 + 48 * column - 7, 14);
+    for (int column : {1, 3, 5}) lantern(img, float(40 + 48 * column), 66);
     slabs(img);
     return img;
 }
