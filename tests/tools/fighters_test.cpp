@@ -155,7 +155,7 @@ TEST_F(fighter_files, player_2_is_the_same_figure_facing_left_in_other_colours)
     }
 }
 
-TEST_F(fighter_files, figures_have_a_dark_outline)
+TEST_F(fighter_files, figures_have_a_dark_outline_and_steady_colours)
 {
     // Every painted pixel next to a transparent one, or on the frame's edge,
     // is dark, so the fighters stand out from any backdrop.
@@ -172,6 +172,7 @@ TEST_F(fighter_files, figures_have_a_dark_outline)
                                 getpixel(b, x - 1, y) == 0 || getpixel(b, x + 1, y) == 0 ||
                                 getpixel(b, x, y - 1) == 0 || getpixel(b, x, y + 1) == 0;
                     if (edge && palette[p].r + palette[p].g + palette[p].b > 60) ++light_edges;
+                    EXPECT_LT(p, pal::CYCLED) << "animated colour in frame " << n;
                 }
             EXPECT_EQ(light_edges, 0) << roster[c].display_name << " frame " << n;
         }

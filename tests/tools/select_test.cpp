@@ -77,6 +77,19 @@ TEST_F(select_dat, portraits_and_cursor_boxes_fit_their_half_below_the_caption)
     }
 }
 
+TEST_F(select_dat, pictures_keep_clear_of_the_animated_colours)
+{
+    // Colour 254 cycles while the screen runs and 255 is the banner's: a
+    // picture using them would flicker.
+    for (int n = 0; n < character_voice(0); ++n) {
+        BITMAP *b = bitmap(n);
+        int animated = 0;
+        for (int y = 0; y < b->h; ++y)
+            for (int x = 0; x < b->w; ++x) animated += getpixel(b, x, y) >= pal::CYCLED;
+        EXPECT_EQ(animated, 0) << "object " << n;
+    }
+}
+
 TEST_F(select_dat, chosen_pictures_are_lit_up)
 {
     for (int i = 0; i < ROSTER_SIZE; ++i) {

@@ -192,7 +192,7 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
     }
     if (b.belly_r > 0) {
         point belly = s.hip + s.up * (b.torso * 0.36f) + s.forward * (b.hip_r * 0.4f);
-        pt.ball(belly, b.belly_r, look.skin, TRUNK, 0);
+        pt.ball(belly, b.belly_r, cloth, TRUNK, 0);
     }
 }
 
