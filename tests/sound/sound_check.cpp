@@ -48,7 +48,10 @@ int main(int argc, char **argv)
     }
     double seconds = argc > next_arg ? std::atof(argv[next_arg]) : 0;
 
-    allegro_init();
+    if (allegro_init() != 0) {
+        std::printf("allegro_init failed (no X display?): %s\n", allegro_error);
+        return 1;
+    }
     install_timer();
     if (patches) {
         // An override is never saved; set_config_string would make Allegro
