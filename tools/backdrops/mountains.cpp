@@ -23,15 +23,18 @@ image make_mountains()
     shade_below(img, ridge(150, 70, 55, 3), FLOOR_TOP, {36, 16, 36}, {24, 10, 28});
     shade_below(img, ridge(178, 50, 40, 7), FLOOR_TOP, {20, 8, 24}, {13, 5, 18});
     shade_below(img, ridge(198, 22, 30, 9), FLOOR_TOP, {10, 4, 13}, {6, 3, 9});
-    // The ledge: dark rock catching a little of the evening light.
+    // The ledge: dark rock, its broken top catching the evening light.
     for (int y = FLOOR_TOP; y < SCENE_H; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
-            float n = fractal_noise(float(x) / 12.0f, float(y) / 5.0f, 21, 4);
-            float t = float(y - FLOOR_TOP) / float(SCENE_H - FLOOR_TOP);
-            rgb_f c = mix({24, 14, 20}, {10, 6, 10}, t);
-            c = mix(c, {34, 18, 22}, std::max(0.0f, n - 0.5f) * 1.2f);
-            img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 2.0f));
+            float n = fractal_noise(float(x) / 10.0f, float(y) / 4.0f, 21, 4);
+            float depth = float(y - FLOOR_TOP) / float(SCENE_H - FLOOR_TOP);
+            float strata = std::sin(float(y) * 0.8f + n * 7.0f) * 0.9f;
+            float level = 3.5f + (n - 0.5f) * 3.0f + strata - depth * 2.0f;
+            if (y - FLOOR_TOP < 3) {
+                img.set(x, y, ramp_dithered(pal::DUSK, 7.0f - float(y - FLOOR_TOP) * 1.5f, x, y));
+                continue;
+            }
+            img.set(x, y, ramp_dithered(pal::HAIR, level, x, y));
         }
-    for (int x = 0; x < SCENE_W; ++x) img.set(x, FLOOR_TOP, colour(44, 24, 26));
     return img;
 }
