@@ -124,8 +124,13 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
     }
     point dir = limb_dir(hand_angle);
     if (open_hand) {
+        // flat hand with the thumb sticking out on the upper side
+        point side = {-dir.y, dir.x};
+        if (side.y > 0) side = side * -1.0f;
         pt.capsule(wrist, wrist + dir * (b.fist_r * 1.9f), b.fist_r * 0.95f, b.fist_r * 0.75f, skin,
                    part, shade);
+        pt.capsule(wrist + dir * (b.fist_r * 0.4f), wrist + dir * (b.fist_r * 1.1f) + side * (b.fist_r * 1.1f),
+                   b.fist_r * 0.45f, b.fist_r * 0.4f, skin, part, shade);
     } else {
         pt.ball(wrist + dir * (b.fist_r * 0.7f), b.fist_r, skin, part, shade);
     }
@@ -165,6 +170,9 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
         pt.ball(chest + s.forward * (b.chest_r * 0.45f), b.chest_r * 0.55f, look.skin, TRUNK, 0);
     }
     if (look.top_kind == TOP_GI) {
+        // the tunic hangs below the belt over the hips
+        pt.capsule(s.hip + s.up * (b.torso * 0.3f), s.hip - s.up * 2.5f, b.hip_r + 0.4f, b.hip_r + 0.9f,
+                   cloth, TRUNK, 0);
         // the crossed lapels leave a V of skin at the throat
         point throat = s.neck - s.up * 1.0f + s.forward * (b.chest_r * 0.35f);
         pt.triangle(throat + s.forward * 1.5f, throat - s.up * 6.0f + s.forward * 0.5f,
