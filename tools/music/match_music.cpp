@@ -1,6 +1,6 @@
 // The match loop: a relaxed but steady groove in D dorian at 108 beats a
-// minute, 24 bars (53 s): eight bars of groove, the tune, then an answer
-// to it over held clarinet notes.
+// minute, 24 bars (53 s): eight bars of groove with a clarinet phrase in
+// their second half, the tune, then an answer to it over held clarinet notes.
 #include "composer.h"
 
 midi_song make_match_music()
@@ -40,6 +40,9 @@ midi_song make_match_music()
         "C5:4 D5:2 F5:2 A5:4> C6:4 | A5:8 G5:4 F5:4 | "
         "E5:4 G5:4 C6:4> A5:4 | G5:12 r:4";
     const char *held = "A4:16 | C5:16 | B4:16 | D5:16 | F4:16 | A4:16 | C5:16 | E4:16";
+    // Halfway through the groove the clarinet hints at what is coming.
+    const char *hint = "D4:6 F4:2 A4:4 C5:4 | A4:12 r:4 | E4:4 G4:4 C5:4 A4:4 | G4:8 E4:4 G4:4";
+    add_melody(clarinet, 4 * ticks_per_bar, hint, 76);
     int t = add_melody(flute, 8 * ticks_per_bar, tune, 90);
     add_melody(flute, t, answer, 92);
     add_melody(clarinet, t, held, 70, -12);
