@@ -34,6 +34,9 @@ CYCLED = 254
 BANNER = 255
 
 ROSTER_NAMES = ["Kirr Li", "Rkirr", "Zang'kirr", "Bob"]
+# Each character's datafile for the left (player 1) and right (player 2) fighter.
+ROSTER_FILES = [("kirrli.dat", "kirrli2.dat"), ("rkirr.dat", "rkirr2.dat"),
+                ("zangkirr.dat", "zangkir2.dat"), ("bob.dat", "bob2.dat")]
 
 UNPACKED_MAGIC = b"slh."
 DATAFILE_MAGIC = b"ALL."
@@ -147,15 +150,18 @@ def read_datafile(path):
     return objects
 
 
-_images = None
+_datafiles = {}
+
+
+def datafile(name):
+    """The objects of one of the game's datafiles in KIRR_GAME_DIR (read once)."""
+    if name not in _datafiles:
+        _datafiles[name] = read_datafile(os.path.join(h.GAME_DIR, name))
+    return _datafiles[name]
 
 
 def images():
-    """The objects of the images.dat the tests run against (read once)."""
-    global _images
-    if _images is None:
-        _images = read_datafile(os.path.join(h.GAME_DIR, "images.dat"))
-    return _images
+    return datafile("images.dat")
 
 
 def game_palette():
@@ -308,8 +314,7 @@ def menu_shown(image):
 
 
 def select_shown(image):
-    """Character select, waiting for player 1: the caption and the name of
-    the character under player 1's cursor."""
+    """Character select: its caption."""
     return text_shown(image, MAIN_FONT, "Character Select", 320, 50, WHITE, BLACK)
 
 
@@ -322,6 +327,26 @@ def select_name_shown(image, side, name):
 def board_shown(image):
     """The match screen in full colour: the frame's top-left tile."""
     return shows_picture(image, 16, 0, images()[FRAME_TILE])
+
+
+def options_band_shown(image, midi, digi):
+    """The options band with both volumes: filled with the black index,
+    framed and written in ink colour 0."""
+    ink, black = screen_colour(INK), screen_colour(BLACK)
+    frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
+            [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
+    if any(colour != ink for colour in frame):
+        return False
+    if image.colours(1, 97, 639, 106) != {black} or image.colours(1, 276, 639, 284) != {black}:
+        return False
+    lines = [("Options", 106),
+             ("MIDI Volume (use +/-): %3d" % midi, 154),
+             ("DIGI Volume (use </>): %3d" % digi, 178),
+             ("<ESC> To Return to Game", 202),
+             ("<R> To Return to Menu", 228),
+             ("<Q> To Quit to System", 256)]
+    return all(text_shown(image, MAIN_FONT, text, 320, y, INK, BLACK)
+               for text, y in lines)
 
 
 class Session:
@@ -508,4 +533,88 @@ def status_on_screen(image, line_1, line_2):
         left, picture = centred_text(font, text, INK, BLACK)
         if not shows_picture(image, left, top, picture):
             return False
+    return True
+
+
+def sprite_differences(shot, left, top, picture, covered=lambda x, y: False):
+    """Compares a picture drawn as a sprite (index 0 left out) with a
+    screenshot; pixels for which covered(x, y) holds (screen coordinates)
+    are skipped.  Returns the number of pixels that differ."""
+    wrong = 0
+    for y in range(picture.height):
+        for x in range(picture.width):
+            index = picture.index(x, y)
+            sx, sy = left + x, top + y
+            if index == 0 or not (0 <= sx < shot.width and 0 <= sy < shot.height) or covered(sx, sy):
+                continue
+            if shot.index(sx, sy) != index:
+                wrong += 1
+    return wrong
+
+
+def fighters_shown(shot, character_1, character_2):
+    """Whether a screenshot taken in a turn shows the two fighters of these
+    characters standing in their stance: the left one from the character's
+    player-1 datafile with its left edge at x 248, the right one from the
+    player-2 datafile with its right edge at x 392, both on the ground line
+    440, in frames 0 and 1 in opposite phase.  The right fighter lies over
+    the left one."""
+    left_frames = datafile(ROSTER_FILES[character_1][0])
+    right_frames = datafile(ROSTER_FILES[character_2][1])
+    for frame_1 in (0, 1):
+        left, right = left_frames[frame_1], right_frames[1 - frame_1]
+        right_x, right_y = 392 - right.width, 440 - right.height
+
+        def under_right(x, y):
+            inside = right_x <= x < 392 and right_y <= y < 440
+            return inside and right.index(x - right_x, y - right_y) != 0
+        if sprite_differences(shot, right_x, right_y, right) == 0 and \
+                sprite_differences(shot, 248, 440 - left.height, left, under_right) == 0:
+            return True
+    return False
+
+
+# ---------------------------------------------------------------- character select
+
+def select_layout():
+    """The portraits' places from select.dat: for each character the left
+    half's (x, top, width) of its portrait, standing on the line y 290, 20
+    pixels apart from x 32."""
+    layout, x = [], 32
+    for character in range(4):
+        portrait = datafile("select.dat")[2 * character]
+        layout.append((x, 290 - portrait.height, portrait.width))
+        x += portrait.width + 20
+    return layout
+
+
+CYCLE_COLOURS = {h.rgb_8bit((level, 0, 63 - level)) for level in range(64)}
+
+
+def select_box_shown(image, side, character):
+    """Whether the cursor box of the left (side 1) or right (side 2) half
+    frames the character: a rectangle in colour 254, which cycles between
+    blue and red, 5 pixels around the portrait, down to y 295."""
+    x, top, width = select_layout()[character]
+    dx = 0 if side == 1 else 320
+    left, right, upper, lower = x - 5 + dx, x + width + 5 + dx, top - 5, 295
+    border = [image.pixel(px, py) for px in range(left, right + 1) for py in (upper, lower)] + \
+             [image.pixel(px, py) for px in (left, right) for py in range(upper, lower + 1)]
+    return all(colour in CYCLE_COLOURS for colour in border)
+
+
+def chosen_picture_shown(image, side, character):
+    """Whether the half shows the character's chosen picture (select.dat
+    2k+1 on the left, 2k+9 on the right) in place of its portrait."""
+    x, _, _ = select_layout()[character]
+    objects = datafile("select.dat")
+    picture = objects[2 * character + 1 if side == 1 else 2 * character + 9]
+    top = 290 - objects[2 * character + 1].height
+    left = x + (0 if side == 1 else 320)
+    colours = [screen_colour(i) for i in range(256)]
+    for y in range(picture.height):
+        for px in range(picture.width):
+            index = picture.index(px, y)
+            if index and image.pixel(left + px, top + y) != colours[index]:
+                return False
     return True

@@ -43,26 +43,6 @@ def credits_shown(image):
                for text, font, y in CREDIT_LINES)
 
 
-def options_band_shown(image, midi, digi):
-    """The options band with both volumes: filled with the black index,
-    framed and written in ink colour 0."""
-    ink, black = play.screen_colour(play.INK), play.screen_colour(play.BLACK)
-    frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
-            [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
-    if any(colour != ink for colour in frame):
-        return False
-    if image.colours(1, 97, 639, 106) != {black} or image.colours(1, 276, 639, 284) != {black}:
-        return False
-    lines = [("Options", 106),
-             ("MIDI Volume (use +/-): %3d" % midi, 154),
-             ("DIGI Volume (use </>): %3d" % digi, 178),
-             ("<ESC> To Return to Game", 202),
-             ("<R> To Return to Menu", 228),
-             ("<Q> To Quit to System", 256)]
-    return all(play.text_shown(image, play.MAIN_FONT, text, 320, y, play.INK, play.BLACK)
-               for text, y in lines)
-
-
 class MenuTest(unittest.TestCase):
     def keep(self, image, name):
         return play.save_picture(image, os.environ.get("TMPDIR", "/tmp"),
@@ -178,33 +158,33 @@ class Options(MenuTest):
         with play.Session() as session:
             session.wait_menu()
             session.press("o")
-            session.wait_screen(lambda i: options_band_shown(i, 220, 220), "the options band")
+            session.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
             for key, midi, digi in steps:
                 with self.subTest(key=key, midi=midi, digi=digi):
                     session.press(key)
-                    session.wait_screen(lambda i: options_band_shown(i, midi, digi),
+                    session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
                                         "MIDI %d and DIGI %d after %s" % (midi, digi, key),
                                         timeout=10)
             # A held volume key counts once.
             with session.xvfb.holding("equal"):
                 time.sleep(0.6)
-            session.wait_screen(lambda i: options_band_shown(i, 230, 215),
+            session.wait_screen(lambda i: play.options_band_shown(i, 230, 215),
                                 "MIDI 230 after one long press", timeout=10)
             session.press("minus")
-            session.wait_screen(lambda i: options_band_shown(i, 225, 215), "MIDI back at 225",
+            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215), "MIDI back at 225",
                                 timeout=10)
 
             session.press("Escape")
             session.wait_screen(play.menu_shown, "the menu after ESC in the overlay", timeout=10)
             session.press("o")
-            session.wait_screen(lambda i: options_band_shown(i, 225, 215),
+            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215),
                                 "the band again with the changed volumes", timeout=10)
             session.press("r")
             session.wait_screen(play.menu_shown, "the menu after R in the overlay", timeout=10)
             self.assertTrue(session.game.running(), "R in the menu's overlay ended the game")
 
             session.press("o")
-            session.wait_screen(lambda i: options_band_shown(i, 225, 215), "the band a third time",
+            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215), "the band a third time",
                                 timeout=10)
             session.press("q")
             self.assertEqual(session.game.wait(), 0, session.game.output())
