@@ -329,6 +329,15 @@ def board_shown(image):
     return shows_picture(image, 16, 0, images()[FRAME_TILE])
 
 
+def empty_options_band_shown(image):
+    """The options band before its texts: rows 96..284 filled with the black
+    index inside a frame in ink colour 0."""
+    ink, black = screen_colour(INK), screen_colour(BLACK)
+    frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
+            [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
+    return all(colour == ink for colour in frame) and image.colours(1, 97, 639, 284) == {black}
+
+
 def options_band_shown(image, midi, digi):
     """The options band with both volumes: filled with the black index,
     framed and written in ink colour 0."""
@@ -405,10 +414,19 @@ class Session:
         for _ in range(second_character_steps):
             self.press("Right")
         self.press("Return")
-        return self.wait_board()
+        self.wait_board()
+        return self.wait_turn(1)
 
     def wait_board(self, timeout=h.START_TIMEOUT):
         return self.wait_screen(board_shown, "the match screen", timeout)
+
+    def wait_turn(self, player, column=0, row=0, timeout=h.START_TIMEOUT):
+        """Waits for the player's blinking cursor on the cell: a human turn
+        is polling the keys."""
+        picture = images()[PIECE_PICTURE_1 if player == 1 else PIECE_PICTURE_2]
+        left, top, _, _ = cursor_rectangle(column, row)
+        return self.wait_screen(lambda image: shows_picture(image, left, top, picture),
+                                "player %d's cursor on (%d, %d)" % (player, column, row), timeout)
 
     # -- screenshots
 

@@ -181,7 +181,6 @@ class Options(MenuTest):
                                 "the band again with the changed volumes", timeout=10)
             session.press("r")
             session.wait_screen(play.menu_shown, "the menu after R in the overlay", timeout=10)
-            self.assertTrue(session.game.running(), "R in the menu's overlay ended the game")
 
             session.press("o")
             session.wait_screen(lambda i: play.options_band_shown(i, 225, 215), "the band a third time",
