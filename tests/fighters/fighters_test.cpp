@@ -71,6 +71,24 @@ TEST_F(fighter_test, attack_steps_follow_the_move_and_height_sequences)
     }
 }
 
+// Only the move sequence's end counts: a longer height sequence is read
+// at the same positions and never tested.
+TEST_F(fighter_test, attack_wraps_at_the_end_of_the_move_sequence)
+{
+    std::strcpy(move_sequence[1], "GH");
+    std::strcpy(height_sequence[1], "0hdd");
+    const struct {
+        int frame, foot_line, next_index;
+    } steps[] = {{6, 440, 1}, {7, 412, 0}, {6, 440, 1}, {7, 412, 0}};
+    int index = 0;
+    for (auto &k : steps) {
+        step_attack(1, index);
+        EXPECT_EQ(fighters[1].frame, k.frame);
+        EXPECT_EQ(fighters[1].foot_line, k.foot_line);
+        EXPECT_EQ(index, k.next_index);
+    }
+}
+
 // Over a whole attack of every character: the sequences are as long as
 // each other, every frame lies in the character's datafile, every step
 // stands on or above the ground, and the attack opens with two steps of

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
@@ -10,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -216,6 +218,27 @@ TEST(settings_write, fails_in_a_folder_that_cannot_be_written)
     EXPECT_EQ(file_text(path), old);
     EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
     chmod(folder.c_str(), 0755);
+    remove_folder(folder);
+}
+
+// The disk fills up while the new file is written (a file size limit
+// stands in for it): the old file stays and nothing is left beside it.
+TEST(settings_write, fails_when_the_disk_is_full)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    const std::string old = "; my own\nMIDI = 1\nDIGI = 2\n";
+    std::ofstream(path) << old;
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit;
+            limit.rlim_cur = limit.rlim_max = 20;
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
+            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(file_text(path), old);
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
     remove_folder(folder);
 }
 
