@@ -26,7 +26,7 @@ struct voice_setting {
 
 const voice_setting VOICES[4] = {
     {"en+f2", 72, 175, "Keer Lee!"},   // Kirr Li: quick and high
-    {"en+m3", 32, 150, "Rr keer!"},    // Rkirr: a growl
+    {"en+m3", 32, 150, "Urrkeer!"},    // Rkirr: a growl
     {"en+m1", 4, 125, "Zang keer!"},   // Zang'kirr: deep and slow
     {"en+m7", 55, 165, "Here comes Bob!"},  // Bob: cheerful
 };
