@@ -1,7 +1,10 @@
 #include "present/datafile_check.h"
 
+#include <string>
+
 #include "present/catalogue.h"
 #include "present/data_path.h"
+#include "present/datafile_scan.h"
 
 namespace {
 
@@ -59,9 +62,21 @@ bool check_character_datafile(const DATAFILE *d, int highest_frame)
     return true;
 }
 
+namespace {
+
+// The library's loader only sees a file the scan passed.
+DATAFILE *load_scanned_datafile(const char *name)
+{
+    std::string path = data_file_path(name);
+    if (!datafile_is_sound(path.c_str())) return nullptr;
+    return load_datafile(path.c_str());
+}
+
+}  // namespace
+
 DATAFILE *load_checked_datafile(const char *name, bool (*check)(const DATAFILE *))
 {
-    DATAFILE *d = load_datafile(data_file_path(name).c_str());
+    DATAFILE *d = load_scanned_datafile(name);
     if (d && !check(d)) {
         unload_datafile(d);
         d = nullptr;
@@ -71,7 +86,7 @@ DATAFILE *load_checked_datafile(const char *name, bool (*check)(const DATAFILE *
 
 DATAFILE *load_character_datafile(const char *name, int highest_frame)
 {
-    DATAFILE *d = load_datafile(data_file_path(name).c_str());
+    DATAFILE *d = load_scanned_datafile(name);
     if (d && !check_character_datafile(d, highest_frame)) {
         unload_datafile(d);
         d = nullptr;

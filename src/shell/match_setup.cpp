@@ -7,6 +7,7 @@
 #include "fighters/fighters.h"
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/background_picture.h"
 #include "present/cycle254.h"
 #include "present/data_path.h"
 #include "present/layers.h"
@@ -25,8 +26,7 @@ BITMAP *load_background_picture(int n)
 {
     char name[16];
     std::snprintf(name, sizeof name, "back%d.pcx", n);
-    PALETTE ignored;
-    BITMAP *loaded = load_pcx(data_file_path(name).c_str(), ignored);
+    BITMAP *loaded = ::load_background_picture(name);
     if (loaded && loaded->w >= PICTURE_WIDTH && loaded->h >= PICTURE_HEIGHT) return loaded;
     BITMAP *picture = create_bitmap(PICTURE_WIDTH, PICTURE_HEIGHT);
     if (!picture) fatal_exit("Can't reserve data memory");
