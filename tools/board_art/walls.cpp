@@ -78,9 +78,13 @@ image make_wall(int hits_left)
                 continue;
             }
             if (brick_missing(b, hits_left)) {
-                // A hole: the dark space behind, lit a little from the top.
-                float depth = float(fy) / float(b.h);
-                img.set(x, y, ramp_dithered(pal::HAIR, 0.2f + depth * 1.5f, x, y));
+                // A hole: the wall's back layer shows, in shadow under the
+                // bricks above, its joints offset from the front layer's.
+                bool back_joint = (x + 4) % BRICK_W == 0 || fy == b.h / 2;
+                float level = fy < 2 ? 0.0f : 1.0f + float(fy) / float(b.h) * 1.5f;
+                uint8_t c = fy < 2 ? uint8_t(pal::SHADOW) : ramp_dithered(pal::WOOD, level, x, y);
+                if (back_joint && fy >= 2) c = uint8_t(pal::ramp(pal::HAIR, 1));
+                img.set(x, y, c);
                 continue;
             }
             float tone = hash_unit(b.course, b.index, 21) * 2.0f;
