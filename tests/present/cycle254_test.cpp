@@ -96,8 +96,10 @@ TEST(cycle254, reset_while_the_routine_runs_never_breaks_the_levels)
     while (calls.load() < 1000) std::this_thread::yield();
     int broken = 0;
     std::string first_broken;
-    for (int i = 0; i < 200000; ++i) {
-        if (i % 3 == 0) reset_cycle254();
+    // A reset that the routine's step straddles leaves the levels one off
+    // until the next reset, so resets come every few readings.
+    for (int i = 0; i < 4000000; ++i) {
+        if (i % 16 == 0) reset_cycle254();
         cycle254_state s = current_cycle254_state();
         if (!keeps_invariant(s) && broken++ == 0) first_broken = shown(s);
     }
