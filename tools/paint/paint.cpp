@@ -148,14 +148,6 @@ void paste(image &dst, const image &src, int x, int y, bool skip_zero)
         }
 }
 
-image scale_up(const image &src, int factor)
-{
-    image out(src.w * factor, src.h * factor);
-    for (int y = 0; y < out.h; ++y)
-        for (int x = 0; x < out.w; ++x) out.set(x, y, src.at(x / factor, y / factor));
-    return out;
-}
-
 int text_width(const mono_font &font, const std::string &text)
 {
     int w = 0;
@@ -184,20 +176,4 @@ void draw_text(image &img, const mono_font &font, int x, int y, const std::strin
 void draw_text_centre(image &img, const mono_font &font, int cx, int y, const std::string &text, uint8_t c)
 {
     draw_text(img, font, cx - text_width(font, text) / 2, y, text, c);
-}
-
-void draw_text_outlined(image &img, const mono_font &font, int x, int y, const std::string &text, uint8_t c,
-                        uint8_t outline)
-{
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (dx || dy) draw_text(img, font, x + dx, y + dy, text, outline);
-    draw_text(img, font, x, y, text, c);
-}
-
-image text_mask(const mono_font &font, const std::string &text)
-{
-    image m(text_width(font, text), text_height(font));
-    draw_text(m, font, 0, 0, text, 1);
-    return m;
 }

@@ -40,8 +40,6 @@ void fill_circle(image &img, float cx, float cy, float r, uint8_t c);
 void fill_polygon(image &img, const std::vector<std::pair<float, float>> &points, uint8_t c);
 // Copies src onto dst at (x, y); with skip_zero, index 0 of src stays out.
 void paste(image &dst, const image &src, int x, int y, bool skip_zero);
-// Every pixel doubled (or more) in both directions.
-image scale_up(const image &src, int factor);
 
 // ---- text in the builder's own fonts ----
 
@@ -49,8 +47,3 @@ int text_width(const mono_font &font, const std::string &text);
 int text_height(const mono_font &font);
 void draw_text(image &img, const mono_font &font, int x, int y, const std::string &text, uint8_t c);
 void draw_text_centre(image &img, const mono_font &font, int cx, int y, const std::string &text, uint8_t c);
-// Text with a one-pixel outline all round, so it reads over busy art.
-void draw_text_outlined(image &img, const mono_font &font, int x, int y, const std::string &text,
-                        uint8_t c, uint8_t outline);
-// The ink of a text as a 0/1 mask (w = text_width, h = text_height).
-image text_mask(const mono_font &font, const std::string &text);
