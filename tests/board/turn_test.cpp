@@ -143,4 +143,41 @@ TEST_F(turn_test, computer_finds_the_one_cell_that_is_not_a_wall)
     EXPECT_GT(t.pieces, t.walls);
 }
 
+// The computer draws a column, then a row, and a third number only for an
+// empty cell, whether or not it may drop a wall there; so the numbers left
+// for later choices follow from the board.
+TEST_F(turn_test, computer_draws_column_row_and_a_wall_chance_only_for_empty_cells)
+{
+    const struct {
+        const char *name;
+        int cell_value, score, walls;
+        int draws;
+    } cases[] = {
+        {"cell_with_pieces", 2, 5, 3, 2},
+        {"empty_cell_wall_allowed", 0, 5, 3, 3},
+        {"empty_cell_no_piece_on_the_board", 0, 0, 3, 3},
+        {"empty_cell_no_walls_left", 0, 5, 0, 3},
+    };
+    for (auto &k : cases)
+        for (unsigned seed = 1; seed <= 50; ++seed) {
+            for (int i = 0; i < CELLS; ++i) board[i] = k.cell_value;
+            score[1] = k.score;
+            walls_left[1] = k.walls;
+            srandom(seed);
+            long drawn[3];
+            for (long &d : drawn) d = random();
+            long after = random();
+
+            srandom(seed);
+            int column, row;
+            turn_action action;
+            choose_computer_move(1, column, row, action);
+            EXPECT_EQ(column, drawn[0] % 6) << k.name;
+            EXPECT_EQ(row, drawn[1] % 4) << k.name;
+            bool wall = k.draws == 3 && drawn[2] % 10 <= 1 && k.score > 0 && k.walls > 0;
+            EXPECT_EQ(action, wall ? DROP_WALL : DROP_PIECE) << k.name << ", seed " << seed;
+            EXPECT_EQ(random(), k.draws == 3 ? after : drawn[2]) << k.name << ": numbers drawn";
+        }
+}
+
 }  // namespace

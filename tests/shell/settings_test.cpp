@@ -221,6 +221,26 @@ TEST(settings_write, fails_in_a_folder_that_cannot_be_written)
     remove_folder(folder);
 }
 
+// A settings file made read-only by its owner cannot be opened for
+// writing: it is left as it is, even though its folder may be written.
+TEST(settings_write, leaves_a_read_only_file_alone)
+{
+    std::string folder = make_folder(), path = folder + "/kirr.ini";
+    const std::string old = "; kept as it is\nMIDI = 100\nDIGI = 200\n";
+    std::ofstream(path) << old;
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
+            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(file_text(path), old);
+    EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
+    remove_folder(folder);
+}
+
 // The disk fills up while the new file is written (a file size limit
 // stands in for it): the old file stays and nothing is left beside it.
 TEST(settings_write, fails_when_the_disk_is_full)
