@@ -261,7 +261,7 @@ TEST_F(fighter_test, draw_fighters_puts_each_frame_on_its_foot_line_and_outer_ed
     }
 }
 
-// Frames 100 and 72 pixels wide, as in the design's own examples.
+// Frames 100 and 72 pixels wide: the fighters' outer edges stay put.
 TEST_F(fighter_test, wide_frames_meet_at_the_middle_and_fighter_2_lies_over_fighter_1)
 {
     fake_datafile &d1 = character_data[1], &d2 = character_data[2];
