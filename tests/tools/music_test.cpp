@@ -443,6 +443,23 @@ TEST(composer, reads_melody_lines_with_lengths_rests_and_transposition)
     for (const note &n : part.notes) EXPECT_LE(n.length, 8 * ticks_per_step);
 }
 
+// A typing slip in a song must stop the build, not turn into wrong notes.
+TEST(composer, rejects_notation_it_cannot_read)
+{
+    instrument_part part = make_part(0, 0);
+    const std::vector<std::function<void()>> slips = {
+        [] { note_key("H4"); },
+        [] { note_key("C"); },
+        [] { note_key(""); },
+        [] { chord_keys("Cm9", 60); },
+        [] { chord_keys("m7", 60); },
+        [&] { add_pattern(part, 0, {36}, "x.q.", 90); },
+        [&] { add_melody(part, 0, "C5:2 Q5:2", 90); },
+        [&] { add_melody(part, 0, "C5:two", 90); },
+    };
+    for (size_t i = 0; i < slips.size(); i++) EXPECT_THROW(slips[i](), std::invalid_argument) << "slip " << i;
+}
+
 // A note that would ring past the song's end is cut at the end.
 TEST(composer, cuts_notes_at_the_song_end)
 {

@@ -70,6 +70,8 @@ midi_song make_menu_music()
         "C6:6> A5:2 F5:4 A5:4 | B5:6> G5:2 D5:4 G5:4 | E5:2 G5:2 B5:4 A5:2 G5:2 E5:4 | A5:12 r:4 | "
         "C6:4> A5:4 F5:2 G5:2 A5:4 | B5:4> D6:4 B5:2 A5:2 G5:4 | A5:8 B5:8 | G#5:8 E5:4 B4:4";
     const char *turn = "r:8 E5:2 D5:2 C5:2 B4:2 | G#4:4 B4:4 E5:8";
+    // The bells announce the hook in the intro.
+    add_melody(bells, 0, "A5:2 C6:2 E6:4> D6:2 C6:2 E6:4 | D6:3 C6:1 B5:2 G5:2 D6:8", 64);
     m = add_melody(lead, m, verse, 96);
     add_melody(bells, 2 * ticks_per_bar + 8 * ticks_per_bar, chorus, 70, 12);
     m = add_melody(lead, m, chorus, 100);
