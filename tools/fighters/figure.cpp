@@ -282,6 +282,34 @@ void draw_impact(const painter &pt, point at, point forward)
     pt.ball(c, 2.2f, {pal::GOLD, 15, 15}, EFFECT, 0);
 }
 
+// A crescent trail round a limb's root, from the angle the limb swung from
+// to where its end is now, thick and light near the limb and thinning out.
+void draw_swoosh(figure_canvas &c, const painter &pt, point root, point end, float from_degrees)
+{
+    point d = end - root;
+    float radius = std::sqrt(d.x * d.x + d.y * d.y);
+    float to = std::atan2(d.x, d.y) / DEG;
+    float span = to - from_degrees;
+    if (std::fabs(span) < 1.0f) return;
+    point centre = pt.at(root);
+    float r = radius * pt.scale;
+    int steps = int(std::fabs(span) * r * DEG * 2) + 1;
+    for (int k = 0; k <= steps; ++k) {
+        float t = float(k) / float(steps);  // 0 at the start of the swing, 1 at the limb
+        float a = (from_degrees + span * t) * DEG;
+        float width = (0.8f + 2.6f * t) * pt.scale;
+        for (float w = -width; w <= 0.0f; w += 0.5f) {
+            float rr = r + w + 1.5f * pt.scale;
+            int x = int(std::floor(centre.x + std::sin(a) * rr)), y = int(std::floor(centre.y + std::cos(a) * rr));
+            if (x < 0 || y < 0 || x >= c.picture.w || y >= c.picture.h) continue;
+            size_t at = size_t(y) * size_t(c.picture.w) + size_t(x);
+            if (c.part[at] != 0 && c.part[at] != EFFECT) continue;
+            c.picture.set(x, y, uint8_t(pal::ramp(pal::SKY, t > 0.5f ? 15 : 13)));
+            c.part[at] = EFFECT;
+        }
+    }
+}
+
 }  // namespace
 
 image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale)
@@ -323,6 +351,12 @@ image draw_figure(const body_build &b, const body_look &look, const pose &p, flo
     if (p.effects & FX_HIT_BACK_FIST) draw_impact(pt, s.far_wrist, limb_dir(s.far_hand_angle));
     if (p.effects & FX_HIT_FOOT) draw_impact(pt, s.near_ankle, limb_dir(s.near_shin_angle));
     if (p.effects & FX_HIT_BACK_FOOT) draw_impact(pt, s.far_ankle, limb_dir(s.far_shin_angle));
+    switch (p.swoosh_limb) {
+    case SWOOSH_NEAR_ARM: draw_swoosh(canvas, pt, s.near_shoulder, s.near_wrist, p.swoosh_from); break;
+    case SWOOSH_FAR_ARM: draw_swoosh(canvas, pt, s.far_shoulder, s.far_wrist, p.swoosh_from); break;
+    case SWOOSH_NEAR_LEG: draw_swoosh(canvas, pt, s.near_hip, s.near_ankle, p.swoosh_from); break;
+    case SWOOSH_FAR_LEG: draw_swoosh(canvas, pt, s.far_hip, s.far_ankle, p.swoosh_from); break;
+    }
 
     outline_figure(canvas.picture);
     return crop_to_content(canvas.picture);

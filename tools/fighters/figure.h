@@ -54,7 +54,13 @@ struct pose {
     float near_hip, near_knee;
     float far_foot, near_foot;  // extra ankle turn, toes down when positive
     int effects;
+    // A light trail behind a swinging limb, from the angle it swung from
+    // (measured like a limb angle, from the limb's root to its end).
+    int swoosh_limb = 0;  // 0 none, or a swoosh_limb_name
+    float swoosh_from = 0;
 };
+
+enum swoosh_limb_name { SWOOSH_NEAR_ARM = 1, SWOOSH_FAR_ARM, SWOOSH_NEAR_LEG, SWOOSH_FAR_LEG };
 
 // The figure in the pose, facing right, outlined and cropped; scale enlarges
 // it (portraits).

@@ -38,9 +38,9 @@ character_design rkirr_design(int player)
         // 9 (J): flying knee
         {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
         // 10 (K): rising uppercut
-        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_HIT_FIST},
+        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_HIT_FIST, SWOOSH_NEAR_ARM, 60},
         // 11 (L): diving down, both fists hammering
-        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST},
+        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175},
     };
     // flexing an arm, the other fist on his hip
     d.portrait = {0, -8, -40, 120, 95, 95, -8, 0, 7, 0, 0, 0, FX_NONE};

@@ -42,7 +42,7 @@ character_design zang_kirr_design(int player)
         // 12 (M): both fists raised overhead
         {-10, -10, 165, 40, 175, 35, -20, 10, 20, 20, 0, 0, FX_NONE},
         // 13 (N): double-fist smash
-        {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST},
+        {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175},
     };
     // fists on his hips, chest out
     d.portrait = {-3, -8, -40, 120, -35, 115, -10, 0, 9, 0, 0, 0, FX_NONE};
