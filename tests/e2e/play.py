@@ -544,14 +544,28 @@ def status_shown(shot, line_1, line_2):
     return True
 
 
-def status_on_screen(image, line_1, line_2):
-    """The same as status_shown, for a screen grab."""
-    font = images()[STATUS_FONT]
-    for text, top in ((line_1, STATUS_LINE_1_Y), (line_2, STATUS_LINE_2_Y)):
-        left, picture = centred_text(font, text, INK, BLACK)
-        if not shows_picture(image, left, top, picture):
+def status_line_on_screen(image, text, top, hidden=None):
+    """Whether a grab shows one status line at the given y; hidden is a
+    range of screen columns left out (where a knocked-down fighter lies over
+    the lines)."""
+    left, picture = centred_text(images()[STATUS_FONT], text, INK, BLACK)
+    expected = expected_rgb(picture)
+    shown = [x for x in range(picture.width) if hidden is None or left + x not in hidden]
+    for y in range(picture.height):
+        start = ((top + y) * image.width + left) * 3
+        found = image.rgb[start:start + picture.width * 3]
+        if hidden is None:
+            if found != expected[y]:
+                return False
+        elif any(found[3 * x:3 * x + 3] != expected[y][3 * x:3 * x + 3] for x in shown):
             return False
     return True
+
+
+def status_on_screen(image, line_1, line_2, hidden=None):
+    """The same as status_shown, for a screen grab."""
+    return status_line_on_screen(image, line_1, STATUS_LINE_1_Y, hidden) and \
+        status_line_on_screen(image, line_2, STATUS_LINE_2_Y, hidden)
 
 
 def sprite_differences(shot, left, top, picture, covered=lambda x, y: False):
