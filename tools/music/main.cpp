@@ -9,6 +9,7 @@
 
 #include "assets.h"
 #include "midi_file.h"
+#include "sounds/wav_file.h"
 
 int main(int argc, char **argv)
 {
