@@ -125,4 +125,9 @@ TEST_F(select_dat, voices_are_short_loud_mono_calls_of_their_own)
     }
 }
 
+TEST(voices, come_out_the_same_on_every_build)
+{
+    for (int i = 0; i < ROSTER_SIZE; ++i) EXPECT_EQ(make_voice(i).data, make_voice(i).data) << roster[i].display_name;
+}
+
 }  // namespace
