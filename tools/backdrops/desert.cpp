@@ -35,16 +35,21 @@ void dune(image &img, float base, float amplitude, float scale, uint32_t seed, f
 image make_desert()
 {
     image img(SCENE_W, SCENE_H);
-    vertical_gradient(img, 0, FLOOR_TOP, {{0.0f, {14, 28, 52}}, {0.55f, {36, 48, 60}}, {0.9f, {60, 54, 44}}, {1.0f, {62, 56, 44}}});
-    glowing_disc(img, 88, 31, 11, {63, 63, 56}, {62, 58, 40}, 56);
-    // Mesas in the haze.
+    // A hot sky in the blue ramp, pale down to the horizon.
+    for (int y = 0; y <= 175; ++y)
+        for (int x = 0; x < SCENE_W; ++x) img.set(x, y, ramp_dithered(pal::SKY, 5.0f + float(y) / 175.0f * 10.0f, x, y));
+    glowing_disc(img, 88, 31, 11, {63, 63, 56}, {52, 60, 63}, 44);
+    // Flat-topped mesas of red rock, pale in the haze, lit from the left.
     for (int x = 0; x < SCENE_W; ++x) {
         float m = fractal_noise(float(x) / 50.0f, 0.3f, 151, 2);
-        if (m < 0.55f) continue;
-        int top = 152 - int(std::min(1.0f, (m - 0.55f) * 8.0f) * 24.0f);
+        if (m < 0.56f) continue;
+        int top = 150 - int(std::min(1.0f, (m - 0.56f) * 14.0f) * 22.0f);
+        float slope = fractal_noise(float(x + 2) / 50.0f, 0.3f, 151, 2) - fractal_noise(float(x - 2) / 50.0f, 0.3f, 151, 2);
         for (int y = top; y < 172; ++y) {
-            float lit = std::min(1.0f, float(y - top) / 20.0f);
-            img.set(x, y, colour_dithered(50 - lit * 6, 40 - lit * 4, 40 - lit * 2, x, y, 1.0f));
+            float level = 12.5f + (slope > 0 ? 0.8f : -0.8f) - float(y - top) * 0.03f;
+            if (y == top) level += 1.0f;
+            else if (y % 6 == 0) level -= 0.8f;  // bands of rock
+            img.set(x, y, ramp_dithered(pal::WOOD, level, x, y));
         }
     }
     dune(img, 172, 26, 70, 161, -1.0f);
