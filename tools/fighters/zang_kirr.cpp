@@ -30,7 +30,7 @@ character_design zang_kirr_design(int player)
         // 6 (G): wide crouch
         {20, 0, 40, 60, 60, 50, -25, 35, 28, 40, 0, 0, FX_OPEN_HANDS},
         // 7 (H): flexing both arms, roaring
-        {-5, -15, 80, 110, 100, 100, -16, 10, 16, 10, 0, 0, FX_NONE},
+        {-3, -15, -85, -95, 85, 95, -16, 10, 16, 10, 0, 0, FX_NONE},
         // 8 (I): squatting for the leap
         {35, -10, -60, 20, -40, 20, 40, 100, 55, 100, 0, 0, FX_NONE},
         // 9 (J): high leap, arms flung up for the splash
