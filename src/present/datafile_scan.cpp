@@ -212,8 +212,8 @@ bool is_unused_library_kind(long type)
            type == DAT_FLI;
 }
 
-// Type ids are four characters, such as "BMP " or "DATA". Anything else is
-// refused: the loader looks unknown ids up in a table whose free slots hold
+// Type ids of objects and properties are four characters, such as "BMP ",
+// "DATA" or "NAME". Anything else is refused: the loader looks unknown ids up in a table whose free slots hold
 // the id -1 and no reader, so an object of type -1 makes it call nothing.
 bool is_type_id(long type)
 {
@@ -257,7 +257,10 @@ bool objects_are_sound(PACKFILE *f, int depth)
         if (!read_number(f, type)) return false;
         if (type == DAT_PROPERTY) {
             long property_type, size;
-            if (!read_number(f, property_type) || !read_number(f, size)) return false;
+            // A property of type -1 would end the object's property list
+            // early and its text would never be released.
+            if (!read_number(f, property_type) || !read_number(f, size) || !is_type_id(property_type))
+                return false;
             if (size < 0 || size > DATAFILE_MAX_PROPERTY_BYTES || !skip_bytes(f, size)) return false;
             continue;
         }

@@ -186,6 +186,10 @@ std::vector<scan_case> scan_cases()
          false},
         {"property_of_negative_size", bytes().id("ALL.").u32(1).id("prop").id("NAME").u32(-5).add(bitmap(w, h)),
          false},
+        // Found by fuzzing: the library stops releasing an object's
+        // properties at one of type -1, and its text leaks.
+        {"property_of_type_minus_one",
+         bytes().id("ALL.").u32(1).id("prop").u32(-1).u32(2).fill(2, 'F').add(bitmap(w, h)), false},
         {"property_cut_short", bytes().id("ALL.").u32(1).id("prop").id("NAME").u32(50).fill(10), false},
         // Found by fuzzing: the loader calls a null reader for type -1.
         {"object_of_type_minus_one", datafile_body({object(-1, bytes())}), false},
