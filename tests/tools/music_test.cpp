@@ -302,6 +302,23 @@ patch_index read_patch_set()
     return index;
 }
 
+// The programs (from 0) and drum keys a song strikes notes with.
+void find_instruments(const midi_song &song, std::set<int> &used_programs, std::set<int> &used_drums)
+{
+    for (const parsed_track &t : parse_song(song)) {
+        int program[16] = {};
+        for (const midi_message &m : t.messages) {
+            if (m.status >= 0xf0) continue;
+            int channel = m.status & 15, kind = m.status & 0xf0;
+            if (kind == 0xc0) program[channel] = m.data[0];
+            if (kind == 0x90 && m.data[1] > 0) {
+                if (channel == 9) used_drums.insert(m.data[0]);
+                else used_programs.insert(program[channel]);
+            }
+        }
+    }
+}
+
 TEST(songs, play_only_instruments_and_drums_the_patch_set_holds)
 {
     patch_index index = read_patch_set();
@@ -309,19 +326,8 @@ TEST(songs, play_only_instruments_and_drums_the_patch_set_holds)
     ASSERT_FALSE(index.drums.empty());
     for (const song_case &c : songs) {
         SCOPED_TRACE(c.name);
-        std::vector<parsed_track> tracks = parse_song(c.make());
-        int program[16] = {};
         std::set<int> used_programs, used_drums;
-        for (const parsed_track &t : tracks)
-            for (const midi_message &m : t.messages) {
-                if (m.status >= 0xf0) continue;
-                int channel = m.status & 15, kind = m.status & 0xf0;
-                if (kind == 0xc0) program[channel] = m.data[0];
-                if (kind == 0x90 && m.data[1] > 0) {
-                    if (channel == 9) used_drums.insert(m.data[0]);
-                    else used_programs.insert(program[channel]);
-                }
-            }
+        find_instruments(c.make(), used_programs, used_drums);
         for (int p : used_programs) {
             SCOPED_TRACE("program " + std::to_string(p));
             ASSERT_EQ(index.programs.count(p + 1), 1u) << "not in the patch index";
@@ -349,6 +355,27 @@ TEST(patch_set, index_counts_programs_from_one_and_lists_the_drum_kit)
         EXPECT_EQ(std::stoi(file.substr(0, 3)), d.first) << d.second;
     }
     EXPECT_EQ(index.drums.count(drum_kick), 1u);
+}
+
+// Nothing rides along that no song plays (the patch set is megabytes).
+TEST(patch_set, holds_only_what_the_songs_play)
+{
+    patch_index index = read_patch_set();
+    std::set<int> used_programs, used_drums;
+    for (const song_case &c : songs) find_instruments(c.make(), used_programs, used_drums);
+    std::set<int> indexed_programs, indexed_drums;
+    std::set<std::string> indexed_files;
+    for (const auto &p : index.programs) {
+        indexed_programs.insert(p.first - 1);
+        indexed_files.insert(p.second);
+    }
+    for (const auto &d : index.drums) {
+        indexed_drums.insert(d.first);
+        indexed_files.insert(d.second);
+    }
+    EXPECT_EQ(indexed_programs, used_programs);
+    EXPECT_EQ(indexed_drums, used_drums);
+    EXPECT_EQ(index.patch_objects, indexed_files);
 }
 
 // ---- the songs as the game loads them ----

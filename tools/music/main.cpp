@@ -1,7 +1,9 @@
 // kirr_sound_files: writes the game's four songs as standard MIDI files and
-// its four effects as WAV files into a folder. The build hands the songs to
-// pat2dat so the patch set holds just the instruments they play; the files
-// are also handy for listening with any player.
+// its four effects as WAV files into a folder, and instruments.txt, the
+// General MIDI programs ("program 33", counted from 0) and drum keys
+// ("drum 36") the songs play. The build makes the patch set from that list
+// so it holds just those instruments; the files are also handy for
+// listening with any player.
 //
 //   kirr_sound_files <folder>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "assets.h"
 #include "midi_file.h"
+#include "song_instruments.h"
 #include "sounds/wav_file.h"
 
 int main(int argc, char **argv)
@@ -36,11 +39,21 @@ int main(int argc, char **argv)
         {"click.wav", make_click_sound},
         {"explosion.wav", make_explosion_sound},
     };
+    song_instruments used;
     for (const song_file &s : songs) {
-        if (!write_bytes(dir + "/" + s.name, midi_file_bytes(s.make()))) {
+        midi_song song = s.make();
+        collect_instruments(song, used);
+        if (!write_bytes(dir + "/" + s.name, midi_file_bytes(song))) {
             std::fprintf(stderr, "cannot write %s/%s\n", dir.c_str(), s.name);
             return 1;
         }
+    }
+    std::string list;
+    for (int p : used.programs) list += "program " + std::to_string(p) + "\n";
+    for (int k : used.drum_keys) list += "drum " + std::to_string(k) + "\n";
+    if (!write_bytes(dir + "/instruments.txt", std::vector<uint8_t>(list.begin(), list.end()))) {
+        std::fprintf(stderr, "cannot write %s/instruments.txt\n", dir.c_str());
+        return 1;
     }
     for (const effect_file &e : effects) {
         if (!write_bytes(dir + "/" + e.name, wav_file_bytes(e.make()))) {
