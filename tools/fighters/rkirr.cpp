@@ -27,8 +27,8 @@ character_design rkirr_design(int player)
         {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
-        // 5: victory, both fists flexed
-        {0, -12, 120, 80, 95, 85, -12, 0, 10, 0, 0, 0, FX_NONE},
+        // 5: victory, flexing both arms
+        {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_NONE},
         // 6 (G): fighting crouch
         {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE},
         // 7 (H): hopping, fist drawn back
