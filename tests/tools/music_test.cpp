@@ -3,8 +3,6 @@
 // the composition kit they are written with.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <set>

@@ -62,7 +62,8 @@ int chord_root(const std::string &name, int low_key);
 // that none sounds past `length`.
 midi_song make_song(int beats_per_minute, const std::vector<instrument_part> &parts, int length);
 
-// General MIDI programs (from 0) and drum keys that the game's patch set holds.
+// General MIDI programs (from 0) and drum keys that freepats provides; the
+// patch set is built from those the songs actually play.
 enum gm_program {
     gm_acoustic_piano = 0, gm_electric_piano = 4, gm_chorused_piano = 5, gm_clavinet = 7,
     gm_celesta = 8, gm_glockenspiel = 9, gm_xylophone = 13, gm_tubular_bells = 14,
