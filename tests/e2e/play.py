@@ -252,15 +252,16 @@ def rows_equal(first, second, top, bottom):
 BANNER_TOP, BANNER_BOTTOM = 135, 305
 
 
-def banner_extent(image, winner_colour, top=BANNER_TOP, bottom=BANNER_BOTTOM):
+def banner_extent(image, winner_colour, row_step=1):
     """The victory banner's text in the band it moves in: its letters are
     palette entry 255, pure red (player 1) or pure blue (player 2) with a
     pulsing green.  Returns (pixel count, leftmost x, rightmost x, set of
-    green levels seen); the x values are None when there are no pixels."""
+    green levels seen); the x values are None when there are no pixels.
+    A row_step above 1 looks at every so many rows only, for speed."""
     count, left, right, greens = 0, None, None, set()
     wanted_r, wanted_b = (255, 0) if winner_colour == "red" else (0, 255)
     width = image.width
-    for y in range(top, bottom):
+    for y in range(BANNER_TOP, BANNER_BOTTOM, row_step):
         row = image.rgb[y * width * 3:(y + 1) * width * 3]
         for x in range(width):
             if row[3 * x] == wanted_r and row[3 * x + 2] == wanted_b:

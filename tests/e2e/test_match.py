@@ -80,12 +80,13 @@ class WinningMatch(MatchTest):
 
             # Player 2 fills the corner: it explodes, player 1 has nothing left.
             session.press("Return")
+            # Grab as fast as possible until the banner glows (its green
+            # rises from 0 only once it rests); look at the grabs afterwards.
             grabs = []
             deadline = time.monotonic() + 30
             while time.monotonic() < deadline:
                 grabs.append(session.grab())
-                count, left, right, _ = play.banner_extent(grabs[-1], "blue")
-                if count > 2000 and right <= 520:
+                if play.banner_extent(grabs[-1], "blue", row_step=8)[3] - {0}:
                     break
             sightings = [(i, play.banner_extent(g, "blue")) for i, g in enumerate(grabs)]
             sightings = [(i, e) for i, e in sightings if e[0] > 0]
@@ -112,7 +113,7 @@ class WinningMatch(MatchTest):
             self.assertGreaterEqual(len(greens), 3, "the banner's green should pulse: saw %s"
                                     % sorted(greens))
 
-            session.press("space")
+            session.press("Escape")       # (the demonstration's test uses Space)
             session.wait_menu()
             self.assertEqual(session.quit_from_menu(), 0, session.game.output())
             self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (220, 220))
