@@ -3,6 +3,8 @@
 // the composition kit they are written with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <functional>
 #include <map>
 #include <set>
@@ -466,6 +468,32 @@ TEST(composer, reads_melody_lines_with_lengths_rests_and_transposition)
     EXPECT_EQ(part.notes[2].tick, 8 * ticks_per_step);
     EXPECT_GT(part.notes[2].velocity, part.notes[0].velocity);
     for (const note &n : part.notes) EXPECT_LE(n.length, 8 * ticks_per_step);
+}
+
+TEST(composer, varies_velocities_within_bounds_the_same_way_each_time)
+{
+    instrument_part part = make_part(9, 0);
+    add_pattern(part, 0, {42}, "xxxx xxxx xxxx xxxx", 64, 4);
+    add_note(part, 0, 1, 36, 126);
+    add_note(part, 0, 1, 38, 2);
+    instrument_part again = part, other = part;
+    vary_velocities(part, 8, 7);
+    vary_velocities(again, 8, 7);
+    vary_velocities(other, 8, 8);
+    std::set<int> seen;
+    for (size_t i = 0; i < part.notes.size(); i++) {
+        EXPECT_EQ(part.notes[i].velocity, again.notes[i].velocity);
+        EXPECT_GE(part.notes[i].velocity, 1);
+        EXPECT_LE(part.notes[i].velocity, 127);
+        if (part.notes[i].key == 42) {
+            EXPECT_LE(std::abs(part.notes[i].velocity - 64), 8);
+            seen.insert(part.notes[i].velocity);
+        }
+    }
+    EXPECT_GE(seen.size(), 8u) << "hardly varied";
+    bool differs = false;
+    for (size_t i = 0; i < part.notes.size(); i++) differs |= part.notes[i].velocity != other.notes[i].velocity;
+    EXPECT_TRUE(differs) << "the seed changes nothing";
 }
 
 // A typing slip in a song must stop the build, not turn into wrong notes.

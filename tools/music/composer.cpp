@@ -124,6 +124,16 @@ int add_pattern(instrument_part &part, int tick, const std::vector<int> &keys, c
     return tick;
 }
 
+void vary_velocities(instrument_part &part, int amount, uint32_t seed)
+{
+    uint32_t state = seed;
+    for (note &n : part.notes) {
+        state = state * 1664525u + 1013904223u;
+        int nudge = int((state >> 16) % uint32_t(2 * amount + 1)) - amount;
+        n.velocity = std::clamp(n.velocity + nudge, 1, 127);
+    }
+}
+
 // Splits a chord name into its root pitch class and the quality after it.
 static int chord_parts(const std::string &name, std::string &quality)
 {

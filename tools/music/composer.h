@@ -3,6 +3,7 @@
 // Everything is plain data and pure functions, so a song is the same bytes
 // on every build.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ int add_pattern(instrument_part &part, int tick, const std::vector<int> &keys, c
 std::vector<int> chord_keys(const std::string &name, int low_key);
 // The root key of a chord name, in the octave starting at `low_key`.
 int chord_root(const std::string &name, int low_key);
+
+// Nudges every note's velocity by up to `amount` either way, by a fixed
+// pseudo-random sequence from `seed`, so repeated patterns sound played
+// rather than stamped. The same seed gives the same song.
+void vary_velocities(instrument_part &part, int amount, uint32_t seed);
 
 // A song of the given tempo: a conductor track (tempo, 4/4) and one track
 // per part, every track ending exactly at `length` ticks. Notes are cut so

@@ -47,5 +47,10 @@ midi_song make_match_music()
     add_melody(flute, t, answer, 92);
     add_melody(clarinet, t, held, 70, -12);
 
+    vary_velocities(drums, 8, 31);
+    vary_velocities(guitar, 8, 32);
+    vary_velocities(keys, 6, 33);
+    vary_velocities(bass, 5, 34);
+
     return make_song(108, {flute, guitar, keys, bass, clarinet, drums}, bars * ticks_per_bar);
 }

@@ -77,5 +77,9 @@ midi_song make_menu_music()
     m = add_melody(lead, m, chorus, 100);
     add_melody(lead, m, turn, 90);
 
+    vary_velocities(drums, 8, 11);
+    vary_velocities(keys, 6, 12);
+    vary_velocities(bass, 5, 13);
+
     return make_song(120, {lead, bells, keys, bass, pad, drums}, bars * ticks_per_bar);
 }

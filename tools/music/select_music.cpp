@@ -38,5 +38,9 @@ midi_song make_select_music()
         "F#6:8> D#6:4 B5:4 | A5:4 F#5:4 D#5:4 B4:4";
     add_melody(brass, 0, tune, 104);
 
+    vary_velocities(drums, 8, 21);
+    vary_velocities(guitar, 6, 22);
+    vary_velocities(bass, 5, 23);
+
     return make_song(150, {brass, guitar, bass, drums}, bars * ticks_per_bar);
 }
