@@ -73,7 +73,7 @@ midi_song make_menu_music()
     // The bells announce the hook in the intro.
     add_melody(bells, 0, "A5:2 C6:2 E6:4> D6:2 C6:2 E6:4 | D6:3 C6:1 B5:2 G5:2 D6:8", 64);
     m = add_melody(lead, m, verse, 96);
-    add_melody(bells, 2 * ticks_per_bar + 8 * ticks_per_bar, chorus, 70, 12);
+    add_melody(bells, 2 * ticks_per_bar + 8 * ticks_per_bar, chorus, 70);
     m = add_melody(lead, m, chorus, 100);
     add_melody(lead, m, turn, 90);
 
