@@ -130,14 +130,9 @@ class HelpAndCredits(MenuTest):
             session.xvfb.key_up("h")
             time.sleep(0.2)
             session.xvfb.key_up("a")
-            seen_help = False
-
-            def credits_or_help(image):
-                nonlocal seen_help
-                seen_help = seen_help or help_shown(image)
-                return credits_shown(image)
-            session.wait_screen(credits_or_help, "the credits page", timeout=10)
-            self.assertFalse(seen_help, "the help screen showed for H and A held together")
+            image = session.wait_screen(lambda i: credits_shown(i) or help_shown(i),
+                                        "the credits page", timeout=10)
+            self.assertFalse(help_shown(image), "the help screen showed for H and A held together")
 
 
 class Options(MenuTest):

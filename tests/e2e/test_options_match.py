@@ -87,5 +87,22 @@ class OverlayInMatch(unittest.TestCase):
             self.assertIn("Thanks for playing!", session.game.output())
 
 
+class OverlayInDemonstration(unittest.TestCase):
+    def test_escape_held_during_the_computers_walk_opens_it_and_r_leaves(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.press("d")
+            session.wait_board()
+            # The computer looks at ESC at the end of each hop of its cursor;
+            # a turn without hops does not, so hold it until the band shows.
+            with session.xvfb.holding("Escape"):
+                session.wait_screen(play.empty_options_band_shown,
+                                    "the options band over the demonstration", timeout=60)
+            session.wait_screen(band(), "the options texts after ESC was released", timeout=10)
+            session.press("r")
+            session.wait_menu()
+            self.assertEqual(session.quit_from_menu(), 0, session.game.output())
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

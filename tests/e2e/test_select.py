@@ -136,6 +136,29 @@ class AgainstTheComputer(SelectTest):
             session.wait_board()
             self.assert_match_of(session, RKIRR, opponent)
 
+            # The computer moves for player 2.  Only a drop on player 1's
+            # corner piece explodes (and wins at once); any other drop
+            # leaves one piece each.
+            session.press("Return")
+            dropped = play.status_lines(NAMES[RKIRR], 1, NAMES[opponent], 0, 3, 3)
+            session.wait_screen(lambda i: play.status_on_screen(i, *dropped),
+                                "player 1's piece counted", timeout=10)
+            session.wait_screen(lambda i: self.turn_or_banner(session, i),
+                                "player 1's next turn or player 2's win", timeout=60)
+            if self.won:
+                return
+            shot = session.screenshot()
+            lines = play.status_lines(NAMES[RKIRR], 1, NAMES[opponent], 1, 3, 3)
+            self.assertTrue(play.status_shown(shot, *lines),
+                            "after the computer's first move the status lines should read "
+                            "%r and %r" % lines)
+
+    def turn_or_banner(self, session, image):
+        picture = play.images()[play.PIECE_PICTURE_1]
+        left, top, _, _ = play.cursor_rectangle(0, 0)
+        self.won = play.banner_extent(image, "blue")[0] > 2000
+        return self.won or play.shows_picture(image, left, top, picture)
+
 
 class WithoutSelectDat(SelectTest):
     def test_the_menu_leads_straight_to_a_match_with_random_characters(self):
