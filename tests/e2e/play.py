@@ -651,3 +651,29 @@ def chosen_picture_shown(image, side, character):
             if index and image.pixel(left + px, top + y) != colours[index]:
                 return False
     return True
+
+
+def banner_mismatch(image, winner_name, winner_colour, left=120, top=BANNER_TOP,
+                    width=400, height=170):
+    """How far the banner pixels of a grab are from "<name> Wins!" in the
+    main font stretched into the banner's resting place (x 120, y 135,
+    400x170): the share of pixels, among those that are or should be
+    banner-coloured, where the two disagree.  0 is a perfect fit; the
+    stretch is sampled the way Allegro steps through its source (16.16
+    fixed point), so only rounding at letter edges should differ."""
+    text = images()[MAIN_FONT].render("%s Wins!" % winner_name, 1, 0)
+    x_step = (text.width << 16) // width
+    y_step = (text.height << 16) // height
+    wanted_r, wanted_b = (255, 0) if winner_colour == "red" else (0, 255)
+    both = either = 0
+    for y in range(height):
+        source_y = (y * y_step) >> 16
+        row = image.rgb[(top + y) * image.width * 3:(top + y + 1) * image.width * 3]
+        for x in range(width):
+            expected = text.index((x * x_step) >> 16, source_y) != 0
+            i = 3 * (left + x)
+            found = row[i] == wanted_r and row[i + 2] == wanted_b
+            if expected or found:
+                either += 1
+                both += expected and found
+    return 1.0 - both / either if either else 1.0

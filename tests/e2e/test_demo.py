@@ -84,6 +84,12 @@ class Demonstration(unittest.TestCase):
                             % (names + ("right" if winner == "red" else "left",
                                         self.keep(image, "status"))))
 
+            winner_name = names[0] if winner == "red" else names[1]
+            mismatch = play.banner_mismatch(image, winner_name, winner)
+            self.assertLess(mismatch, 0.15, "the banner should read %r (%.0f%% of its pixels "
+                            "differ); grab kept as %s" % ("%s Wins!" % winner_name,
+                                                         100 * mismatch, self.keep(image, "banner")))
+
             # The banner keeps glowing until a key; Space leads to the menu.
             time.sleep(1.0)
             self.assertEqual(glowing_banner(session.grab()), winner)

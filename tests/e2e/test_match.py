@@ -52,6 +52,77 @@ class MatchTest(unittest.TestCase):
 
 
 class WinningMatch(MatchTest):
+    def check_victory(self, session, colour, name):
+        """Right after the winning drop: the banner in the winner's colour
+        slides in from the winner's side (player 1 left, player 2 right),
+        comes to rest at x 120..519 with the winner's name and glows."""
+        other = "red" if colour == "blue" else "blue"
+        # Grab as fast as possible until the banner glows (its green rises
+        # from 0 only once it rests); look at the grabs afterwards.
+        grabs = []
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            grabs.append(session.grab())
+            if play.banner_extent(grabs[-1], colour, row_step=8)[3] - {0}:
+                break
+        sightings = [(i, play.banner_extent(g, colour)) for i, g in enumerate(grabs)]
+        sightings = [(i, e) for i, e in sightings if e[0] > 0]
+        self.assertTrue(sightings, "no %s banner appeared; last grab kept as %s"
+                        % (colour, self.keep(grabs[-1], "no_banner")))
+        first, (count, left, right, _) = sightings[0]
+        if colour == "blue":
+            from_the_side = left > 140 and right > 530
+        else:
+            from_the_side = left < 100 and right < 505
+        self.assertTrue(from_the_side, "the %s banner should come in from the %s: its first "
+                        "sighting spans x %d..%d; grab kept as %s"
+                        % (colour, "right" if colour == "blue" else "left", left, right,
+                           self.keep(grabs[first], "slide")))
+        self.assertFalse(any(play.banner_extent(g, other)[0] for g in grabs),
+                         "a %s banner showed" % other)
+
+        # At rest it glows: the winner's colour with the green pulsing.
+        greens = set()
+        for _ in range(20):
+            image = session.grab()
+            count, left, right, seen = play.banner_extent(image, colour)
+            self.assertGreater(count, 2000, "the banner should stay up until a key; grab "
+                               "kept as %s" % self.keep(image, "glow"))
+            self.assertTrue(118 <= left and right <= 520,
+                            "the resting banner spans x %d..%d" % (left, right))
+            greens |= seen
+            time.sleep(0.05)
+        self.assertGreaterEqual(len(greens), 3, "the banner's green should pulse: saw %s"
+                                % sorted(greens))
+        mismatch = play.banner_mismatch(image, name, colour)
+        self.assertLess(mismatch, 0.15, "the banner should read %r (%.0f%% of its pixels "
+                        "differ); grab kept as %s" % ("%s Wins!" % name, 100 * mismatch,
+                                                     self.keep(image, "banner")))
+
+    def test_player_1_captures_player_2s_only_piece(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            session.press("Right")
+            session.press("Return")                    # player 1 on (1, 0)
+            session.wait_turn(2)
+            session.press("Return")                    # player 2 in the corner
+            shot = self.screenshot(session)            # player 1's second turn
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop, "no known background; screenshot kept as %s"
+                                 % self.keep(shot, "backdrop"))
+            self.assert_cell(shot, 0, 0, play.cell_expectation(
+                0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))], outline=True),
+                "player 2's corner piece")
+            self.assert_cell(shot, 1, 0, play.cell_expectation(
+                1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))]), "player 1's edge piece")
+            self.assert_status(shot, (1, 1), (3, 3))
+
+            session.press("Return")                    # the corner explodes for player 1
+            self.check_victory(session, "red", PLAYER_1)
+            session.press("space")
+            session.wait_menu()
+
     def test_a_corner_taken_back_wins_the_match_for_player_2(self):
         with play.Session() as session:
             session.wait_menu()
@@ -80,38 +151,7 @@ class WinningMatch(MatchTest):
 
             # Player 2 fills the corner: it explodes, player 1 has nothing left.
             session.press("Return")
-            # Grab as fast as possible until the banner glows (its green
-            # rises from 0 only once it rests); look at the grabs afterwards.
-            grabs = []
-            deadline = time.monotonic() + 30
-            while time.monotonic() < deadline:
-                grabs.append(session.grab())
-                if play.banner_extent(grabs[-1], "blue", row_step=8)[3] - {0}:
-                    break
-            sightings = [(i, play.banner_extent(g, "blue")) for i, g in enumerate(grabs)]
-            sightings = [(i, e) for i, e in sightings if e[0] > 0]
-            self.assertTrue(sightings, "no blue banner appeared; last grab kept as %s"
-                            % self.keep(grabs[-1], "no_banner"))
-            first, (count, left, right, _) = sightings[0]
-            self.assertTrue(left > 140 and right > 530,
-                            "the banner should come in from the right: its first sighting spans "
-                            "x %d..%d; grab kept as %s" % (left, right, self.keep(grabs[first], "slide")))
-            self.assertFalse(any(play.banner_extent(g, "red")[0] for g in grabs),
-                             "a red (player 1) banner showed")
-
-            # The banner rests at x 120..519 and glows: blue, green pulsing.
-            greens = set()
-            for _ in range(20):
-                image = session.grab()
-                count, left, right, seen = play.banner_extent(image, "blue")
-                self.assertGreater(count, 2000, "the banner should stay up until a key; grab "
-                                   "kept as %s" % self.keep(image, "glow"))
-                self.assertTrue(118 <= left and right <= 520,
-                                "the resting banner spans x %d..%d" % (left, right))
-                greens |= seen
-                time.sleep(0.05)
-            self.assertGreaterEqual(len(greens), 3, "the banner's green should pulse: saw %s"
-                                    % sorted(greens))
+            self.check_victory(session, "blue", PLAYER_2)
 
             session.press("Escape")       # (the demonstration's test uses Space)
             session.wait_menu()
