@@ -6,6 +6,9 @@
 #ifndef KIRR_INSTALLED_DATA_DIR
 #define KIRR_INSTALLED_DATA_DIR "/usr/local/share/kirr"
 #endif
+#ifndef KIRR_DATA_DIR_FROM_PROGRAM
+#define KIRR_DATA_DIR_FROM_PROGRAM "../share/kirr"
+#endif
 
 std::string program_folder()
 {
@@ -21,6 +24,8 @@ std::string data_file_path(const char *name)
 {
     std::string beside = program_folder() + name;
     if (access(beside.c_str(), R_OK) == 0) return beside;
+    std::string installed_beside = program_folder() + KIRR_DATA_DIR_FROM_PROGRAM + "/" + name;
+    if (access(installed_beside.c_str(), R_OK) == 0) return installed_beside;
     std::string installed = std::string(KIRR_INSTALLED_DATA_DIR) + "/" + name;
     if (access(installed.c_str(), R_OK) == 0) return installed;
     return beside;

@@ -1,5 +1,6 @@
 // Where the game's data files are found: beside the program first, then in
-// the folder an installed copy keeps them in.
+// the folder an installed copy keeps them in (found from the program's own
+// place, then at the prefix it was built for).
 #pragma once
 #include <string>
 
