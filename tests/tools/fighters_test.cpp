@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include "assets.h"
+#include "fighters/roster_designs.h"
 #include "palette.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
@@ -200,6 +202,26 @@ TEST_F(fighter_files, every_change_of_frame_in_the_idle_and_the_attack_shows)
             EXPECT_FALSE(same_picture(frame(c, 1, move_code_frame(m[i - 1])), frame(c, 1, move_code_frame(m[i]))))
                 << roster[c].display_name << " steps " << i - 1 << " and " << i;
         }
+    }
+}
+
+TEST(fighter_designs, keep_the_body_in_place_from_step_to_step)
+{
+    // Frames are placed by their back edge, so a pose that reaches far
+    // behind the body pushes the body forward. From one attack step to the
+    // next the hip may move, but not leap about.
+    const int most = 24;
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        character_design d = character_design_of(c, 1);
+        std::vector<int> hip(d.frames.size());
+        for (size_t n = 0; n < d.frames.size(); ++n) draw_figure(d.build, d.look, d.frames[n], 1.0f, &hip[n]);
+        const char *m = roster[c].move_sequence;
+        for (int i = 0; m[i]; ++i) {
+            int from = i == 0 ? STANCE_FRAME_A : move_code_frame(m[i - 1]), to = move_code_frame(m[i]);
+            EXPECT_LE(std::abs(hip[to] - hip[from]), most)
+                << roster[c].display_name << " step " << i << ": frame " << from << " to " << to;
+        }
+        EXPECT_LE(std::abs(hip[STANCE_FRAME_A] - hip[STANCE_FRAME_B]), 3) << roster[c].display_name << " idle";
     }
 }
 

@@ -42,7 +42,7 @@ character_design bob_design(int player)
         // 12 (M): knee up, getting ready to kick
         {-5, 0, 120, 40, -30, 60, -10, 40, 90, 100, 20, 20, FX_OPEN_HANDS},
         // 13 (N): front kick at the top of the hop
-        {-25, 15, -60, 10, 150, 20, -20, 50, 85, 0, 20, -30, FX_OPEN_HANDS | FX_HIT_FOOT, SWOOSH_NEAR_LEG, 30},
+        {-25, 15, -25, 30, 150, 20, -10, 60, 85, 0, 20, -30, FX_OPEN_HANDS | FX_HIT_FOOT, SWOOSH_NEAR_LEG, 30},
         // 14 (O): coming down, arms flailing
         {5, 0, 110, 30, 135, 20, -10, 25, 20, 30, 30, 30, FX_OPEN_HANDS},
     };

@@ -312,7 +312,7 @@ void draw_swoosh(figure_canvas &c, const painter &pt, point root, point end, flo
 
 }  // namespace
 
-image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale)
+image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale, int *hip_x)
 {
     int size = int(260 * scale);
     figure_canvas canvas(size, size);
@@ -359,5 +359,8 @@ image draw_figure(const body_build &b, const body_look &look, const pose &p, flo
     }
 
     outline_figure(canvas.picture);
-    return crop_to_content(canvas.picture);
+    int left = 0;
+    image cropped = crop_to_content(canvas.picture, &left);
+    if (hip_x) *hip_x = int(std::floor(pt.origin.x)) - left;
+    return cropped;
 }

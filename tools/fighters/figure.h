@@ -63,5 +63,7 @@ struct pose {
 enum swoosh_limb_name { SWOOSH_NEAR_ARM = 1, SWOOSH_FAR_ARM, SWOOSH_NEAR_LEG, SWOOSH_FAR_LEG };
 
 // The figure in the pose, facing right, outlined and cropped; scale enlarges
-// it (portraits).
-image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale = 1.0f);
+// it (portraits). hip_x, when given, receives how far the hip lies from the
+// picture's left edge.
+image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale = 1.0f,
+                  int *hip_x = nullptr);

@@ -134,7 +134,7 @@ void outline_figure(image &img)
     img = out;
 }
 
-image crop_to_content(const image &img)
+image crop_to_content(const image &img, int *left, int *top)
 {
     int x0 = img.w, y0 = img.h, x1 = -1, y1 = -1;
     for (int y = 0; y < img.h; ++y)
@@ -146,6 +146,8 @@ image crop_to_content(const image &img)
                 y1 = std::max(y1, y);
             }
     if (x1 < 0) return image();
+    if (left) *left = x0;
+    if (top) *top = y0;
     image out(x1 - x0 + 1, y1 - y0 + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) out.set(x - x0, y - y0, img.at(x, y));

@@ -51,7 +51,8 @@ void paint_mark(figure_canvas &c, int x, int y, int colour);
 // Surrounds everything painted with a one-pixel outline in the darkest level
 // of the ramp beside it.
 void outline_figure(image &img);
-// The smallest picture that holds every painted pixel.
-image crop_to_content(const image &img);
+// The smallest picture that holds every painted pixel; left and top, when
+// given, receive where it was cut from.
+image crop_to_content(const image &img, int *left = nullptr, int *top = nullptr);
 // The picture turned to face the other way.
 image mirrored(const image &img);

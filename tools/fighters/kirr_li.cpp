@@ -39,13 +39,13 @@ character_design kirr_li_design(int player)
         // 10 (K): side kick
         {-35, 15, -65, 30, 40, 110, -15, 10, 100, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 45},
         // 11 (L): crouch before the leap, arms swung back
-        {35, -10, -70, 10, -55, 10, 40, 105, 55, 105, 0, 0, FX_NONE},
-        // 12 (M): tucked in the air
-        {8, 0, 35, 120, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE},
+        {35, -10, -100, 10, -85, 10, 40, 105, 55, 105, 0, 0, FX_NONE},
+        // 12 (M): tucked in the air, an arm thrown back
+        {8, 0, -75, 25, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE},
         // 13 (N): flying side kick
         {-30, 15, -60, 40, 40, 110, 20, 115, 95, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 40},
-        // 14 (O): gathering for the next kick
-        {0, 0, 30, 120, 110, 60, 60, 110, 40, 90, 0, 0, FX_NONE},
+        // 14 (O): switching legs in the air for the next kick
+        {-5, 0, -70, 30, 110, 60, -30, 60, 75, 110, 0, 10, FX_NONE},
         // 15 (P): flying front kick with the other leg
         {-35, 15, 40, 100, -40, 60, 110, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40},
     };

@@ -40,7 +40,7 @@ character_design zang_kirr_design(int player)
         // 11 (L): shoulder charge
         {40, 10, 20, 110, 40, 120, -45, 5, 40, 60, 0, 0, FX_NONE},
         // 12 (M): both fists raised overhead
-        {-10, -10, 165, 40, 175, 35, -20, 10, 20, 20, 0, 0, FX_NONE},
+        {-10, -10, 165, 40, 175, 35, -38, 10, 20, 25, 0, 0, FX_NONE},
         // 13 (N): double-fist smash
         {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175},
     };
