@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -34,8 +35,10 @@ bool start_library()
 void start_sound()
 {
     // DIGMID looks for its patch set beside the program; an installed copy
-    // keeps it with the rest of the data.
-    set_config_string("sound", "patches", data_file_path("patches.dat").c_str());
+    // keeps it with the rest of the data. An override is never written back
+    // into a configuration file, unlike set_config_string.
+    std::string patches = "[sound]\npatches = " + data_file_path("patches.dat") + "\n";
+    override_config_data(patches.c_str(), static_cast<int>(patches.size()));
     if (no_sound)
         install_sound(DIGI_NONE, MIDI_NONE, nullptr);
     else
