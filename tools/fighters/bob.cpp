@@ -20,13 +20,13 @@ character_design bob_design(int player)
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},
         {-2, 4, 56, 120, 64, 106, -4, 40, 28, 48, 0, 0, FX_NONE},
         // 2: struck
-        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
+        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
         // 3: reeling
         {-8, 25, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, punching the air
-        {0, -10, -40, 120, 170, 10, -10, 0, 10, 0, 0, 0, FX_NONE},
+        {0, -10, -40, 120, 170, 10, -10, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): putting his fists up
         {-6, -5, 70, 105, 80, 95, -15, 20, 18, 25, 0, 0, FX_NONE},
         // 7 (H): jumping about, fists pumping

@@ -205,7 +205,7 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
 }
 
 void draw_head(const painter &pt, const body_build &b, const body_look &look, const skeleton &s,
-               bool eyes_shut)
+               bool eyes_shut, bool shout)
 {
     float r = b.head_r;
     float a = s.head_angle * DEG;
@@ -256,7 +256,14 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
     }
     pt.mark(local(0.42f, -0.2f), pal::ramp(look.hair.ramp, 2));
     pt.mark(local(0.56f, -0.2f), pal::ramp(look.hair.ramp, 2));
-    pt.mark(local(0.68f, 0.5f), pal::ramp(look.skin.ramp, 3));
+    if (shout) {
+        int mouth = pal::ramp(pal::RED, 1);
+        pt.pixel_block(local(0.58f, 0.48f), 1.0f, mouth);
+        pt.pixel_block(local(0.58f, 0.62f), 1.0f, mouth);
+        pt.pixel_block(local(0.72f, 0.55f), 1.0f, mouth);
+    } else {
+        pt.mark(local(0.68f, 0.5f), pal::ramp(look.skin.ramp, 3));
+    }
 }
 
 void draw_star(const painter &pt, point centre, float size, int colour)
@@ -329,7 +336,7 @@ image draw_figure(const body_build &b, const body_look &look, const pose &p, flo
     draw_trunk(pt, b, look, s);
     draw_leg(pt, b, look, s.near_hip, s.near_knee, s.near_ankle, s.near_shin_angle, p.near_foot,
              NEAR_LEG, 0);
-    draw_head(pt, b, look, s, (p.effects & FX_EYES_SHUT) != 0);
+    draw_head(pt, b, look, s, (p.effects & FX_EYES_SHUT) != 0, (p.effects & FX_SHOUT) != 0);
     if (p.effects & FX_FAR_ARM_FRONT) far_arm();
     draw_arm(pt, b, look, s.near_shoulder, s.near_elbow, s.near_wrist, s.near_hand_angle, open,
              NEAR_ARM, 0);

@@ -40,6 +40,7 @@ enum pose_effect {
     FX_SWEAT = 64,       // drops flying off the head
     FX_EYES_SHUT = 128,
     FX_FAR_ARM_FRONT = 256,  // the far arm is drawn over the body (a cross punch)
+    FX_SHOUT = 512,          // mouth wide open
 };
 
 // Angles in degrees. Limb angles are absolute, measured from straight down,

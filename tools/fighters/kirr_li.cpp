@@ -21,13 +21,13 @@ character_design kirr_li_design(int player)
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},
         {8, 3, 32, 118, 46, 80, -14, 50, 38, 56, 0, 0, FX_NONE},
         // 2: struck
-        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT},
+        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
         // 3: reeling
         {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on her knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, fist raised
-        {0, -10, -45, 125, 168, 8, -12, 0, 10, 0, 0, 0, FX_NONE},
+        {0, -10, -45, 125, 168, 8, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): ready, fist chambered at the hip
         {10, 0, 45, 95, -35, 115, -28, 42, 30, 46, 0, 0, FX_OPEN_HANDS},
         // 7 (H): crane stance, arms spread

@@ -22,13 +22,13 @@ character_design rkirr_design(int player)
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
         {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
         // 2: struck
-        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
+        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
         // 3: reeling
         {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, flexing both arms
-        {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_NONE},
+        {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): fighting crouch
         {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE},
         // 7 (H): hopping, fist drawn back

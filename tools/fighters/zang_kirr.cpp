@@ -20,17 +20,17 @@ character_design zang_kirr_design(int player)
         {10, 0, 30, 70, 45, 60, -15, 20, 15, 20, 0, 0, FX_OPEN_HANDS},
         {12, 5, 26, 80, 40, 70, -8, 42, 29, 48, 0, 0, FX_OPEN_HANDS},
         // 2: struck
-        {-18, -25, -40, 40, 20, 80, -22, 10, 18, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT},
+        {-18, -25, -40, 40, 20, 80, -22, 10, 18, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
         // 3: reeling
         {-6, 22, -10, 15, 8, 20, 10, 40, -6, 20, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
         {18, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, arms raised
-        {-3, -15, 150, 30, 165, 25, -14, 0, 12, 0, 0, 0, FX_NONE},
+        {-3, -15, 150, 30, 165, 25, -14, 0, 12, 0, 0, 0, FX_SHOUT},
         // 6 (G): wide crouch
         {20, 0, 40, 60, 60, 50, -25, 35, 28, 40, 0, 0, FX_OPEN_HANDS},
         // 7 (H): flexing both arms, roaring
-        {-3, -15, -85, -95, 85, 95, -16, 10, 16, 10, 0, 0, FX_NONE},
+        {-3, -15, -85, -95, 85, 95, -16, 10, 16, 10, 0, 0, FX_SHOUT},
         // 8 (I): squatting for the leap
         {35, -10, -60, 20, -40, 20, 40, 100, 55, 100, 0, 0, FX_NONE},
         // 9 (J): high leap, arms flung up for the splash
