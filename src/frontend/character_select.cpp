@@ -87,7 +87,7 @@ void choose(const select_screen &s, int player)
     } else {
         k = choose_by_keys(s, side);
     }
-    play_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, 128, NORMAL_PITCH, 0);
+    play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
     int dx = half_offset(side);
     rectfill(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
     int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);

@@ -7,14 +7,30 @@
 int midi_volume = DEFAULT_VOLUME;
 int digi_volume = DEFAULT_VOLUME;
 
+namespace {
+
+// The music synthesiser here mixes its notes as digital voices, so the
+// library's digital volume would turn the music down with the effects. The
+// library's digital volume therefore stays at full, and each effect is
+// played at its volume scaled by the effects level: the last effects
+// volume applied (a negative setting leaves it as it was).
+int effects_level = 255;
+
+void apply(int digi, int midi)
+{
+    if (digi >= 0) effects_level = library_volume(digi);
+    set_volume(255, library_volume(midi));
+}
+
+}  // namespace
+
 int library_volume(int setting) { return setting > 255 ? 255 : setting; }
 
-void apply_volumes() { set_volume(library_volume(digi_volume), library_volume(midi_volume)); }
+int effect_volume(int volume) { return volume * effects_level / 255; }
 
-void apply_faded_volumes(int factor)
-{
-    set_volume(library_volume(digi_volume), library_volume(midi_volume * factor / 1000));
-}
+void apply_volumes() { apply(digi_volume, midi_volume); }
+
+void apply_faded_volumes(int factor) { apply(digi_volume, midi_volume * factor / 1000); }
 
 void fade_music(int ticks_per_step)
 {
@@ -27,7 +43,9 @@ void fade_music(int ticks_per_step)
 
 void play_music(int object, bool loop) { play_midi(image_midi(object), loop ? -1 : 0); }
 
-void play_effect(int object, int volume, int frequency)
+void play_effect(int object, int volume, int frequency) { play_effect_sample(image_sample(object), volume, frequency); }
+
+void play_effect_sample(SAMPLE *sample, int volume, int frequency)
 {
-    play_sample(image_sample(object), volume, 128, frequency, 0);
+    play_sample(sample, effect_volume(volume), 128, frequency, 0);
 }

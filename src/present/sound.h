@@ -1,6 +1,7 @@
 // Music and effects: the two volume settings and how they reach the library,
 // the music fade, and the effect calls every screen uses.
 #pragma once
+#include "present/allegro.h"
 
 extern int midi_volume;  // music, as the settings file and the options keep it
 extern int digi_volume;  // effects
@@ -11,7 +12,10 @@ constexpr int DEFAULT_VOLUME = 220;
 // maximum, a negative setting leaves the library's volume as it was.
 int library_volume(int setting);
 
-// set_volume with both settings; with the music scaled by factor/1000.
+// The volume an effect of the given volume plays at, at the effects level.
+int effect_volume(int volume);
+
+// Applies both settings; with the music scaled by factor/1000.
 void apply_volumes();
 void apply_faded_volumes(int factor);
 
@@ -21,7 +25,9 @@ void fade_music(int ticks_per_step);
 
 // Plays an images.dat track, looping or once.
 void play_music(int object, bool loop);
-// Plays an images.dat effect, centred, not looping.
+// Plays an images.dat effect, or any sample, centred, not looping, at the
+// effects volume.
 void play_effect(int object, int volume, int frequency);
+void play_effect_sample(SAMPLE *sample, int volume, int frequency);
 
 constexpr int NORMAL_PITCH = 1000;
