@@ -5,6 +5,7 @@ screenshot, and recognising what the screen shows (menu, overlay, banner).
 Builds on harness.py.  Standard library only.
 """
 
+import contextlib
 import os
 import struct
 import sys
@@ -50,12 +51,6 @@ class Bitmap:
 
     def index(self, x, y):
         return self.indices[y * self.width + x]
-
-    def area(self, left, top, width, height):
-        """The indices of a rectangle, row by row, as one bytes value."""
-        return b"".join(self.indices[(top + y) * self.width + left:
-                                     (top + y) * self.width + left + width]
-                        for y in range(height))
 
 
 class Font:
@@ -220,17 +215,6 @@ def area_matches(shot, left, top, picture):
     return True
 
 
-def screen_area_matches(image, left, top, picture):
-    """Whether a screen grab (harness.Image) shows the Bitmap at (left, top),
-    each index through the game palette."""
-    colours = [screen_colour(i) for i in range(256)]
-    for y in range(picture.height):
-        for x in range(picture.width):
-            if image.pixel(left + x, top + y) != colours[picture.index(x, y)]:
-                return False
-    return True
-
-
 def count_colour(image, colour, left=0, top=0, right=None, bottom=None):
     """How many pixels of a rectangle (right, bottom exclusive) show colour."""
     right = image.width if right is None else right
@@ -370,7 +354,6 @@ class Session:
         self._stack = None
 
     def __enter__(self):
-        import contextlib
         self._stack = contextlib.ExitStack()
         try:
             self.xvfb = self._stack.enter_context(h.Xvfb())
@@ -507,6 +490,26 @@ def cell_differences(shot, column, row, expected):
             wanted = expected(x, y)
             found = shot.index(cell_left + x, cell_top + y)
             if wanted is not None and found != wanted:
+                wrong.append((x, y, found, wanted))
+    return wrong
+
+
+def grabbed_cell_differences(image, column, row, expected):
+    """The same comparison for a screen grab, through the game palette;
+    colour 254 matches any colour of its blue-red cycle (it stands still at
+    its last value once the victory sequence has begun)."""
+    cell_left, cell_top = cell_origin(column, row)
+    colours = [screen_colour(i) for i in range(256)]
+    wrong = []
+    for y in range(CELL_H):
+        for x in range(CELL_W):
+            wanted = expected(x, y)
+            found = image.pixel(cell_left + x, cell_top + y)
+            if wanted == CYCLED:
+                good = found in CYCLE_COLOURS
+            else:
+                good = wanted is None or found == colours[wanted]
+            if not good:
                 wrong.append((x, y, found, wanted))
     return wrong
 

@@ -160,7 +160,7 @@ class WinningMatch(MatchTest):
 
 
 class HumanTurnKeys(MatchTest):
-    def test_refusals_board_edges_and_keys_held_together(self):
+    def test_refusals_held_keys_and_a_wall_absorbing_a_thrown_piece(self):
         with play.Session() as session:
             session.wait_menu()
             session.start_two_player_match()
@@ -228,6 +228,31 @@ class HumanTurnKeys(MatchTest):
             self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop, wall=wall),
                              "the wall after Enter on it")
             self.assert_status(shot, (1, 1), (2, 3))
+
+            # Player 2 goes on, up to the corner: it explodes for player 2.
+            # One piece joins player 2's on (1, 0), the wall absorbs the
+            # other and drops a stage; player 1's only piece is gone.
+            session.press("Up")
+            session.press("Return")
+            image = session.wait_screen(lambda i: play.banner_extent(i, "blue")[0] > 2000,
+                                        "player 2's banner", timeout=30)
+            for (column, row), expectation, what in [
+                    ((0, 0), empty[0, 0], "the exploded corner"),
+                    ((1, 0), play.cell_expectation(
+                        1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2)),
+                                         (play.BOTTOM_LEFT, self.piece(2))], outline=True),
+                     "the edge cell with player 2's two pieces"),
+                    ((0, 1), play.cell_expectation(
+                        0, 1, backdrop, wall=play.images()[play.WALL_PICTURE_3 + 1]),
+                     "the wall that absorbed a piece")]:
+                wrong = play.grabbed_cell_differences(image, column, row, expectation)
+                self.assertFalse(wrong, "%s: cell (%d, %d) differs at %d pixels, first %s; "
+                                 "grab kept as %s" % (what, column, row, len(wrong), wrong[:3],
+                                                      self.keep(image, "capture")))
+            final = play.status_lines(PLAYER_1, 0, PLAYER_2, 2, 2, 3)
+            self.assertTrue(play.status_on_screen(image, *final, hidden=range(248, 392)),
+                            "under the banner the status lines should read %r and %r; grab "
+                            "kept as %s" % (final + (self.keep(image, "final"),)))
 
 
 if __name__ == "__main__":
