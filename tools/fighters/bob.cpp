@@ -48,6 +48,6 @@ character_design bob_design(int player)
     };
     // shrugging, open hands out: who, me?
     d.portrait = {-3, 12, 25, 75, 35, 70, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
-    d.emblem = player == 1 ? pal::SKY : pal::GOLD;
+    d.emblem = player == 1 ? pal::SKY : pal::FOLIAGE;
     return d;
 }

@@ -17,6 +17,7 @@ namespace {
 const int CARD_W = 54, CARD_H = 126;
 const float LARGEST_SCALE = 1.25f;
 const int TALLEST_FIGURE = 114;  // what fits above the card's floor
+const int WIDEST_FIGURE = CARD_W - 6;  // what fits between the frame's sides
 
 bool is_cut_corner(int x, int y)
 {
@@ -66,9 +67,10 @@ image figure_for(int character, int side, bool chosen)
 {
     character_design d = character_design_of(character, side);
     const pose &p = chosen ? d.frames[VICTORY_POSE] : d.portrait;
-    // as large as the card allows, the tallest poses a little smaller
-    int height = draw_figure(d.build, d.look, p).h;
-    float scale = std::min(LARGEST_SCALE, float(TALLEST_FIGURE) / float(height));
+    // as large as the card allows, the tallest and widest poses a little smaller
+    image natural = draw_figure(d.build, d.look, p);
+    float scale = std::min({LARGEST_SCALE, float(TALLEST_FIGURE) / float(natural.h),
+                            float(WIDEST_FIGURE) / float(natural.w)});
     image figure = draw_figure(d.build, d.look, p, scale);
     return side == 2 ? mirrored(figure) : figure;
 }
