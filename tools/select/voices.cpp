@@ -34,6 +34,7 @@ const voice_setting VOICES[4] = {
 const int RATE = 22050;
 const size_t LONGEST = RATE * 14 / 10;  // 1.4 s
 const double PEAK = 0.9 * 32767;
+const double TWO_PI = 6.283185307179586;
 
 uint32_t le32(const std::vector<uint8_t> &b, size_t at)
 {
@@ -100,7 +101,7 @@ std::vector<int16_t> synthesised_shout(const voice_setting &v)
         double f = base * (1.25 - 0.4 * t / 0.6);
         phase += f / RATE;
         double saw = 2.0 * (phase - std::floor(phase)) - 1.0;
-        double vowel = saw * (0.6 + 0.4 * std::sin(2 * M_PI * 700 * t));
+        double vowel = saw * (0.6 + 0.4 * std::sin(TWO_PI * 700 * t));
         double envelope = std::min(1.0, t / 0.02) * std::min(1.0, (0.6 - t) / 0.15);
         out[i] = int16_t(vowel * envelope * 20000);
     }
