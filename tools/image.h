@@ -1,5 +1,6 @@
 // An 8-bit picture in the game palette, as the data builder draws it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
