@@ -136,7 +136,9 @@ def main():
         parser.error("unknown section(s): %s (see --list)" % ", ".join(unknown))
     h.GAME_DIR, h.TOOLS_DIR = options.game_dir, options.tools_dir
 
-    print("Kirr! bench: %s, %d cores" % (h.game_binary(), os.cpu_count()))
+    # A busy machine slows every figure; the load shows how busy it was.
+    print("Kirr! bench: %s, %d cores, load average %.1f at the start"
+          % (h.game_binary(), os.cpu_count(), os.getloadavg()[0]))
     for name, function in SECTIONS:
         if options.sections and name not in options.sections:
             continue
