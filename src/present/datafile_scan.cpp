@@ -152,8 +152,9 @@ bool read_variable(data_reader &r, long &value)
 
 // A track is a run of events that the player can step through without
 // leaving the track: delta times, channel messages (running status
-// allowed), meta events and system-exclusive blocks of stated length, and
-// it ends with the end-of-track event. An empty track is never played.
+// allowed), meta events and system-exclusive blocks of stated length,
+// tempos of three bytes, and it ends with the end-of-track event. An empty
+// track is never played.
 bool midi_track_is_sound(data_reader r)
 {
     if (r.left == 0) return true;
@@ -172,7 +173,12 @@ bool midi_track_is_sound(data_reader r)
         if (status == 0xFF) {
             unsigned type;
             long length;
-            if (!r.byte(type) || !read_variable(r, length) || !r.skip(length)) return false;
+            if (!r.byte(type) || !read_variable(r, length)) return false;
+            // The player reads a tempo's three bytes whatever the length
+            // says, and a tempo of 0 would stop the song's clock.
+            if (type == 0x51 && (length != 3 || r.left < 3 || (r.at[0] | r.at[1] | r.at[2]) == 0))
+                return false;
+            if (!r.skip(length)) return false;
             if (type == 0x2F) return true;
         } else if (status == 0xF0 || status == 0xF7) {
             long length;
@@ -181,9 +187,14 @@ bool midi_track_is_sound(data_reader r)
         } else if (status >= 0xF0) {
             return false;
         } else {
+            // A channel message: one or two data bytes, each below 0x80 (a
+            // byte with the top bit set would be read as the next status).
             running = status;
             unsigned kind = status & 0xF0;
-            if (!r.skip(kind == 0xC0 || kind == 0xD0 ? 1 : 2)) return false;
+            for (int n = kind == 0xC0 || kind == 0xD0 ? 1 : 2; n > 0; --n) {
+                unsigned data;
+                if (!r.byte(data) || data >= 0x80) return false;
+            }
         }
     }
     return false;

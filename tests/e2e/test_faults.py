@@ -1,7 +1,9 @@
 """The ways out a player does not choose: the window's close button in every
 screen (a normal exit: farewell banner, settings written, status 0), SIGTERM
 and SIGINT in the middle of a match (the game ends, the terminal is as it
-was, kirr.ini is whole), and Ctrl-C in the console greeting."""
+was, kirr.ini is whole), and Ctrl-C in the console greeting.  And data files
+broken in ways that make the library's own loaders crash or run away: each
+gets the behaviour of a file that cannot be loaded."""
 
 import contextlib
 import os
@@ -21,6 +23,25 @@ WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDI
 # writes back can be told from the defaults.
 SETTINGS = "MIDI = 40\nDIGI = 50\n"
 SETTINGS_ECHO = "MIDI volume: 40\nDIGI volume: 50\n"
+
+
+# A datafile of one object of type -1: the library's loader calls a null
+# reader for it and crashes.
+CRASHING_DATAFILE = b"slh.ALL." + (1).to_bytes(4, "big") + b"\xff\xff\xff\xff" + bytes(8)
+
+
+def huge_pcx():
+    """An 8-bit PCX header claiming 65536 x 65536 pixels and no pixel data:
+    the library's loader would ask for 4 GB and decode rows from nothing."""
+    header = bytearray(128)
+    header[0:4] = bytes([10, 5, 1, 8])
+    header[8:12] = (0xFFFF).to_bytes(2, "little") * 2
+    header[65] = 1
+    header[66:68] = (0xFFFF).to_bytes(2, "little")
+    return bytes(header)
+
+
+BACKGROUNDS = ["back%d.pcx" % n for n in range(1, 7)]
 
 
 class TerminalSession(play.Session):
@@ -148,6 +169,66 @@ class Signals(unittest.TestCase):
                     leftovers = [n for n in os.listdir(session.folder.path)
                                  if n.startswith("kirr.ini") and n != "kirr.ini"]
                     self.assertEqual(leftovers, [], "temporary settings files left behind")
+
+
+class BrokenData(unittest.TestCase):
+    def test_broken_images_dat_ends_the_game_with_its_message(self):
+        others = [name for name in h.DATA_FILES if name != "images.dat"]
+        with h.Xvfb() as xvfb, h.GameFolder(data_files=others,
+                                            files={"images.dat": CRASHING_DATAFILE}) as folder:
+            status, output = h.run_game(folder, display=xvfb)
+        self.assertEqual((status, output), (5, h.START_BANNER + h.NO_IMAGES))
+
+    def test_broken_character_datafile_ends_the_game_after_select(self):
+        # Player 2 takes Rkirr (one step right): rkirr2.dat is loaded.
+        others = [name for name in h.DATA_FILES if name != "rkirr2.dat"]
+        with play.Session(data_files=others, files={"rkirr2.dat": CRASHING_DATAFILE}) as session:
+            session.wait_menu()
+            session.press("2")
+            session.wait_screen(lambda i: play.select_shown(i) and
+                                play.select_name_shown(i, 1, play.ROSTER_NAMES[0]),
+                                "character select waiting for player 1")
+            session.press("Return")
+            session.wait_screen(lambda i: play.select_name_shown(i, 2, play.ROSTER_NAMES[0]),
+                                "character select waiting for player 2")
+            session.press("Right")
+            session.press("Return")
+            status = session.game.wait()
+            output = session.game.output()
+        self.assertEqual(status, 5, output)
+        self.assertTrue(output.endswith("Cannot load character\n"), output)
+
+    def test_broken_select_dat_gives_random_characters(self):
+        others = [name for name in h.DATA_FILES if name != "select.dat"]
+        with play.Session(data_files=others, files={"select.dat": CRASHING_DATAFILE}) as session:
+            session.wait_menu()
+            session.press("2")
+            seen_select = False
+
+            def board_without_select(image):
+                nonlocal seen_select
+                seen_select = seen_select or play.select_shown(image)
+                return play.board_shown(image)
+            session.wait_screen(board_without_select, "the match screen")
+            self.assertFalse(seen_select, "character select showed with a broken select.dat")
+            shot = session.screenshot()
+            pairs = [(a, b) for a in range(4) for b in range(4) if play.fighters_shown(shot, a, b)]
+            self.assertEqual(len(pairs), 1, "one pair of the roster's fighters should stand "
+                             "there, found %s" % pairs)
+
+    def test_broken_background_pictures_give_the_black_backdrop(self):
+        others = [name for name in h.DATA_FILES if name not in BACKGROUNDS]
+        with play.Session(data_files=others,
+                          files={name: huge_pcx() for name in BACKGROUNDS}) as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            shot = session.screenshot()
+        # Beside the board frame, and just below it away from the fighters
+        # (x 248..392), only the backdrop shows.
+        strips = [(x, y) for y in range(0, 480, 4) for x in list(range(16)) + list(range(624, 640))]
+        strips += [(x, y) for y in range(403, 410) for x in range(16, 624, 4) if not 244 <= x <= 396]
+        wrong = [(x, y, shot.index(x, y)) for x, y in strips if shot.index(x, y) != play.BLACK]
+        self.assertEqual(wrong[:5], [], "the backdrop should be all black index")
 
 
 class GreetingInterrupted(unittest.TestCase):

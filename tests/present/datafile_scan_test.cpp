@@ -253,6 +253,18 @@ std::vector<scan_case> scan_cases()
          datafile_body({object(DAT_MIDI, midi_data(96, bytes().u8(0).u8(0xFF).u8(0x01).u8(0x7F).fill(5)))}), false},
         {"midi_delta_of_five_bytes",
          datafile_body({object(DAT_MIDI, midi_data(96, bytes().fill(5, 0x81).u8(0).u8(0xFF).u8(0x2F).u8(0)))}), false},
+        {"midi_tempo_of_zero",
+         datafile_body({object(DAT_MIDI, midi_data(96, bytes().u8(0).u8(0xFF).u8(0x51).u8(3).u8(0).u8(0).u8(0)
+                                                           .u8(0).u8(0xFF).u8(0x2F).u8(0)))}),
+         false},
+        {"midi_tempo_of_one_byte",
+         datafile_body({object(DAT_MIDI, midi_data(96, bytes().u8(0).u8(0xFF).u8(0x51).u8(1).u8(9).u8(0).u8(0xFF)
+                                                           .u8(0x2F).u8(0)))}),
+         false},
+        {"midi_note_of_a_data_byte_above_127",
+         datafile_body({object(DAT_MIDI, midi_data(96, bytes().u8(0).u8(0x90).u8(0xBC).u8(100).u8(0).u8(0xFF)
+                                                           .u8(0x2F).u8(0)))}),
+         false},
         {"midi_system_common_message",
          datafile_body({object(DAT_MIDI, midi_data(96, bytes().u8(0).u8(0xF2).u8(1).u8(1).u8(0).u8(0xFF).u8(0x2F)
                                                            .u8(0)))}),
@@ -328,6 +340,17 @@ TEST(datafile_scan, fuzz_seeds_pass_and_load)
     }
     closedir(dir);
     EXPECT_GT(seen, 0);
+}
+
+// Everything the data builder makes for the game passes, so the scan never
+// turns the game's own data away.
+TEST(datafile_scan, the_game_data_passes)
+{
+    std::string game = program_folder() + "../game/";
+    if (access((game + "images.dat").c_str(), R_OK) != 0) GTEST_SKIP() << "no game data in " << game;
+    for (const char *name : {"images.dat", "select.dat", "kirrli.dat", "kirrli2.dat", "rkirr.dat", "rkirr2.dat",
+                             "zangkirr.dat", "zangkir2.dat", "bob.dat", "bob2.dat"})
+        EXPECT_TRUE(datafile_is_sound((game + name).c_str())) << name;
 }
 
 // The game's loaders never hand a refused file to the library: a file that

@@ -173,6 +173,16 @@ TEST_P(picture_scan_case, background_picture_loads_exactly_what_passes)
 INSTANTIATE_TEST_SUITE_P(pictures, picture_scan_case, ::testing::ValuesIn(picture_cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(picture_scan, the_game_backgrounds_pass)
+{
+    std::string game = program_folder() + "../game/";
+    if (access((game + "back1.pcx").c_str(), R_OK) != 0) GTEST_SKIP() << "no game data in " << game;
+    for (int n = 1; n <= 6; ++n) {
+        std::string path = game + "back" + std::to_string(n) + ".pcx";
+        EXPECT_TRUE(picture_is_sound(path.c_str())) << path;
+    }
+}
+
 TEST(picture_scan, missing_picture_loads_as_nothing)
 {
     EXPECT_FALSE(picture_is_sound("no_such_picture_here.pcx"));
