@@ -3,6 +3,9 @@
 // over and how many steps the mover's fighter takes.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "board/board.h"
 #include "board/resolution.h"
 #include "board/victory.h"
