@@ -1,6 +1,8 @@
 #include "present/pacing.h"
 
 #include <atomic>
+#include <csignal>
+#include <initializer_list>
 #include <chrono>
 #include <thread>
 
@@ -29,6 +31,8 @@ const game_clock::time_point program_start = game_clock::now();
 
 void on_close_button() { close_request.store(true); }
 
+void on_quit_signal(int) { close_request.store(true); }
+
 void check_close_request()
 {
     if (close_request.load()) normal_exit();
@@ -51,6 +55,14 @@ void sleep_until(game_clock::time_point moment)
 }  // namespace
 
 void watch_close_button() { set_close_button_callback(on_close_button); }
+
+void watch_quit_signals()
+{
+    struct sigaction action = {};
+    action.sa_handler = on_quit_signal;
+    sigemptyset(&action.sa_mask);
+    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+}
 
 bool close_requested() { return close_request.load(); }
 

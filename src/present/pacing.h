@@ -24,5 +24,9 @@ void idle_moment();
 
 // Asks Allegro to report clicks on the window's close button.
 void watch_close_button();
-// True once the close button was clicked.
+// Treats SIGINT, SIGTERM and SIGHUP like the close button, so that the
+// game ends through its normal exit at its next wait instead of being torn
+// down in the middle of drawing.
+void watch_quit_signals();
+// True once the close button was clicked or a quit signal arrived.
 bool close_requested();

@@ -77,6 +77,7 @@ void start_up(int argc, char **argv)
     if (!have_display || set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT) != 0)
         fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     watch_close_button();
+    watch_quit_signals();
 
     set_palette(game_palette());
     find_palette_roles();
