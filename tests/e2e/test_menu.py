@@ -112,6 +112,20 @@ class HelpAndCredits(MenuTest):
             session.press("Escape")
             self.wait_back_without_fade(session, help_shown)
 
+    def test_escape_already_down_ends_help_at_once(self):
+        with play.Session() as session:
+            session.wait_menu()
+            with session.xvfb.holding("Escape"):
+                session.press("h")
+                time.sleep(2.0)             # the flash takes one second
+                image = session.grab()
+                self.assertTrue(play.menu_shown(image) and not help_shown(image),
+                                "with ESC held the help screen should end at once; grab kept "
+                                "as %s" % self.keep(image, "help_esc"))
+            session.press("a")
+            session.wait_screen(credits_shown, "the credits page after ESC was released",
+                                timeout=10)
+
     def test_about_shows_the_credits_until_escape(self):
         with play.Session() as session:
             session.wait_menu()
@@ -184,6 +198,41 @@ class Options(MenuTest):
             self.assertEqual(session.game.wait(), 0, session.game.output())
             self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (225, 215))
             self.assertIn("Thanks for playing!", session.game.output())
+
+
+class VolumeBounds(MenuTest):
+    def test_steps_stop_at_the_bounds_from_any_starting_value(self):
+        cases = [
+            # (name, MIDI and DIGI in kirr.ini, [(key, MIDI, DIGI shown)], written)
+            ("up to 255", (250, 250),
+             [("equal", 255, 250), ("equal", 255, 250), ("period", 255, 255),
+              ("Right", 255, 255)], (255, 255)),
+            ("down to 0", (5, 5),
+             [("minus", 0, 5), ("KP_Subtract", 0, 5), ("comma", 0, 0), ("Left", 0, 0)], (0, 0)),
+            ("off the steps of 5", (248, 7),
+             [("equal", 253, 7), ("KP_Add", 253, 7), ("comma", 253, 2), ("comma", 253, 2)],
+             (253, 2)),
+            ("outside the range, from the file", (300, -5),
+             [("equal", 300, -5), ("minus", 295, -5), ("period", 295, 0)], (295, 0)),
+        ]
+        for name, (midi, digi), steps, written in cases:
+            settings = "MIDI = %d\nDIGI = %d\n" % (midi, digi)
+            with self.subTest(name), play.Session(files={"kirr.ini": settings}) as session:
+                session.wait_menu()
+                session.press("o")
+                session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
+                                    "the options band with MIDI %d and DIGI %d" % (midi, digi))
+                for key, shown_midi, shown_digi in steps:
+                    session.press(key)
+                    # Let the key be handled before looking: a volume that
+                    # must not move shows the same band either way.
+                    time.sleep(0.2)
+                    session.wait_screen(
+                        lambda i: play.options_band_shown(i, shown_midi, shown_digi),
+                        "MIDI %d and DIGI %d after %s" % (shown_midi, shown_digi, key), timeout=10)
+                session.press("q")
+                self.assertEqual(session.game.wait(), 0, session.game.output())
+                self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % written)
 
 
 class Quit(unittest.TestCase):
