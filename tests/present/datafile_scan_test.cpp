@@ -319,27 +319,34 @@ TEST(datafile_scan, object_packed_on_its_own)
     }
 }
 
-// The seeds of the datafile fuzzer are whole, small datafiles; each passes
-// and the library loads it.
-TEST(datafile_scan, fuzz_seeds_pass_and_load)
+// The seeds of the datafile fuzzer: the small whole datafiles pass and the
+// library loads them; the ones named "_cut" (the game's own data cut short)
+// are refused.
+TEST(datafile_scan, fuzz_seeds)
 {
     std::string folder = std::string(__FILE__);
     folder = folder.substr(0, folder.rfind("/tests/")) + "/fuzz/corpus/fuzz_datafile/";
     DIR *dir = opendir(folder.c_str());
     ASSERT_NE(dir, nullptr) << folder;
-    int seen = 0;
+    int whole = 0, cut = 0;
     while (dirent *e = readdir(dir)) {
         std::string name = e->d_name;
         if (name[0] == '.') continue;
         std::string path = folder + name;
+        if (name.find("_cut") != std::string::npos) {
+            EXPECT_FALSE(datafile_is_sound(path.c_str())) << name;
+            ++cut;
+            continue;
+        }
         EXPECT_TRUE(datafile_is_sound(path.c_str())) << name;
         DATAFILE *d = load_datafile(path.c_str());
         EXPECT_NE(d, nullptr) << name;
         if (d) unload_datafile(d);
-        ++seen;
+        ++whole;
     }
     closedir(dir);
-    EXPECT_GT(seen, 0);
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(cut, 0);
 }
 
 // Everything the data builder makes for the game passes, so the scan never
