@@ -69,6 +69,9 @@ void read_settings()
 
 bool write_settings_file(const char *path, int midi, int digi)
 {
+    // The file is replaced by a rename, which only asks for the folder's
+    // permission; a settings file that may not be written stays as it is.
+    if (access(path, F_OK) == 0 && access(path, W_OK) != 0) return false;
     std::string temporary = std::string(path) + "." + std::to_string(getpid()) + ".new";
     int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
     if (fd < 0) return false;
