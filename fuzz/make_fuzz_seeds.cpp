@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed files: tiny datafiles made with the data
-// builder's writer (plain, packed as a whole, with a packed object and a
-// nested datafile) and tiny PCX pictures.
+// builder's writer (plain, packed as a whole, with a nested datafile, with
+// an object packed on its own) and tiny PCX pictures.
 //   make_fuzz_seeds <corpus folder>   (writes <folder>/datafile, <folder>/background)
 #include <allegro.h>
 
@@ -84,9 +84,9 @@ void put_bitmap_data(PACKFILE *f, const image &img)
     pack_fwrite(img.px.data(), long(img.px.size()), f);
 }
 
-// Two objects: a nested datafile holding one bitmap, and a bitmap whose
-// chunk is compressed on its own.
-bool write_nested_and_packed_object(const std::string &path)
+// A nested datafile holding one bitmap, then a bitmap, either plain or
+// compressed on its own (which the game refuses).
+bool write_nested(const std::string &path, bool packed_object)
 {
     PACKFILE *f = pack_fopen(path.c_str(), F_WRITE_NOPACK);
     if (!f) return false;
@@ -103,9 +103,9 @@ bool write_nested_and_packed_object(const std::string &path)
     pack_fclose_chunk(inner);
 
     pack_mputl(DAT_BITMAP, f);
-    PACKFILE *packed = pack_fopen_chunk(f, TRUE);
-    put_bitmap_data(packed, pattern(12, 9, 60));
-    pack_fclose_chunk(packed);
+    PACKFILE *bitmap = pack_fopen_chunk(f, packed_object ? TRUE : FALSE);
+    put_bitmap_data(bitmap, pattern(12, 9, 60));
+    pack_fclose_chunk(bitmap);
     return pack_fclose(f) == 0;
 }
 
@@ -137,7 +137,8 @@ int main(int argc, char **argv)
                                      sample_object("SND", blip(16, 20))};
     ok &= write_datafile(dat + "every_kind.dat", mixed);
     ok &= pack_whole_file(dat + "every_kind.dat", dat + "every_kind_packed.dat");
-    ok &= write_nested_and_packed_object(dat + "nested_and_packed_object.dat");
+    ok &= write_nested(dat + "nested.dat", false);
+    ok &= write_nested(dat + "packed_object_refused.dat", true);
 
     ok &= write_pcx(pcx + "small.pcx", pattern(8, 6, 20));
     ok &= write_pcx(pcx + "odd_width.pcx", pattern(7, 5, 200));

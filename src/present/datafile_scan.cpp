@@ -47,6 +47,59 @@ bool skip_bytes(PACKFILE *f, long size)
     return true;
 }
 
+// ---- the compressed stream of a packed file ----
+
+// A packed file is one LZSS stream over a ring of 4096 bytes. The library's
+// decoder clears only the first 4078 bytes of its ring; the last 18 hold
+// whatever its memory held before until the stream writes them. A stream
+// that copies from them before then decodes differently from one reading to
+// the next, so what the scan read is not what the loader will read: such a
+// stream is refused. The encoders never do this.
+bool packed_stream_is_stable(const char *path)
+{
+    constexpr int RING = 4096, CLEARED = 4096 - 18;
+    PACKFILE *f = pack_fopen(path, F_READ);
+    if (!f) return false;
+    std::vector<bool> known(RING, false);
+    for (int i = 0; i < CLEARED; ++i) known[size_t(i)] = true;
+    int at = CLEARED;
+    bool stable = true;
+    for (int i = 0; i < 4; ++i) pack_getc(f);  // the "slh!" signature
+    for (int flags; stable && (flags = pack_getc(f)) != EOF;) {
+        for (int token = 0; token < 8 && stable; ++token, flags >>= 1) {
+            int first = pack_getc(f);
+            if (first == EOF) break;
+            if (flags & 1) {  // one literal byte
+                known[size_t(at)] = true;
+                at = (at + 1) % RING;
+                continue;
+            }
+            int second = pack_getc(f);
+            if (second == EOF) break;
+            int from = first | (second & 0xF0) << 4, length = (second & 0x0F) + 3;
+            for (int k = 0; k < length; ++k) {
+                if (!known[size_t((from + k) % RING)]) {
+                    stable = false;
+                    break;
+                }
+                known[size_t(at)] = true;
+                at = (at + 1) % RING;
+            }
+        }
+    }
+    pack_fclose(f);
+    return stable;
+}
+
+bool is_packed_file(const char *path)
+{
+    PACKFILE *f = pack_fopen(path, F_READ);
+    if (!f) return false;
+    long magic = pack_mgetl(f);
+    pack_fclose(f);
+    return magic == F_PACK_MAGIC;
+}
+
 // ---- reading one object's data from memory ----
 
 struct data_reader {
@@ -246,7 +299,11 @@ bool object_is_sound(PACKFILE *f, long type, int depth)
     if (!chunk) return false;
     long size = chunk->normal.todo;
     bool sound = false;
-    if (size >= 0) {
+    // An object compressed on its own is decoded from the ring the same way
+    // as a packed file, but its compressed bytes cannot be seen through the
+    // packfile functions to check them; the game's files never have them.
+    bool packed_alone = chunk->normal.flags & PACKFILE_FLAG_PACK;
+    if (size >= 0 && !packed_alone) {
         if (type == DAT_FILE) {
             sound = depth < DATAFILE_MAX_NESTING && objects_are_sound(chunk, depth + 1);
         } else if (size <= DATAFILE_MAX_OBJECT_BYTES) {
@@ -298,6 +355,7 @@ bool object_data_is_sound(long type, const unsigned char *data, long size)
 
 bool datafile_is_sound(const char *path)
 {
+    if (is_packed_file(path) && !packed_stream_is_stable(path)) return false;
     PACKFILE *f = pack_fopen(path, F_READ_PACKED);
     if (!f) return false;
     long magic;

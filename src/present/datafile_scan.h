@@ -14,10 +14,11 @@ constexpr long DATAFILE_MAX_FONT_CHARACTERS = 65536;   // in all ranges of one f
 constexpr long DATAFILE_MAX_OBJECT_BYTES = 64L << 20;  // one object's data
 constexpr long DATAFILE_MAX_PROPERTY_BYTES = 65536;    // one property text
 
-// True when the file at `path` is a datafile (packed or not) whose every
-// object is complete and of a kind the library can load safely: bitmaps of
-// 8 bits, palettes, monochrome fonts, samples, MIDI songs with well-formed tracks,
-// nested datafiles and plain data blocks.
+// True when the file at `path` is a datafile, unpacked or packed as a
+// whole, whose every object is complete and of a kind the library can load
+// safely: bitmaps of 8 bits, palettes, monochrome fonts, samples, MIDI songs
+// with well-formed tracks, nested datafiles and plain data blocks. Objects
+// compressed on their own are refused.
 bool datafile_is_sound(const char *path);
 
 // The same checks for one object's data, as it lies in its chunk; used by

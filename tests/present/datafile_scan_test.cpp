@@ -299,8 +299,8 @@ TEST(datafile_scan, files_that_are_no_datafile_fail)
 }
 
 // An object compressed on its own, inside an unpacked file, as the grabber
-// writes with per-object compression.
-TEST(datafile_scan, object_packed_on_its_own)
+// writes with per-object compression: refused, whole or not.
+TEST(datafile_scan, object_packed_on_its_own_is_refused)
 {
     for (long pixels : {12L, 11L}) {
         std::string path = temp_path("packed_object.dat");
@@ -314,14 +314,29 @@ TEST(datafile_scan, object_packed_on_its_own)
         pack_fwrite(data.b.data(), long(data.b.size()), chunk);
         pack_fclose_chunk(chunk);
         pack_fclose(f);
-        EXPECT_EQ(datafile_is_sound(path.c_str()), pixels == 12) << pixels << " pixels";
+        EXPECT_FALSE(datafile_is_sound(path.c_str())) << pixels << " pixels";
         unlink(path.c_str());
     }
 }
 
+// Found by fuzzing: a packed stream that copies from the end of the
+// decoder's ring before writing there decodes to whatever memory held, so
+// the loader may read another object count than the scan did.
+TEST(datafile_scan, packed_stream_reading_the_unwritten_ring_is_refused)
+{
+    // Four literals "ALL.", then a copy of 4 bytes from ring position 4090.
+    std::vector<unsigned char> file = {'s', 'l', 'h', '!', 0x0F, 'A', 'L', 'L', '.', 0xFA, 0xF1};
+    EXPECT_FALSE(file_is_sound("unwritten_ring", file));
+    // The same count copied from the cleared start of the ring is zero:
+    // an empty datafile.
+    file[9] = 0x00;
+    file[10] = 0x01;
+    EXPECT_TRUE(file_is_sound("cleared_ring", file));
+}
+
 // The seeds of the datafile fuzzer: the small whole datafiles pass and the
 // library loads them; the ones named "_cut" (the game's own data cut short)
-// are refused.
+// or "_refused" are refused.
 TEST(datafile_scan, fuzz_seeds)
 {
     std::string folder = std::string(__FILE__);
@@ -333,7 +348,7 @@ TEST(datafile_scan, fuzz_seeds)
         std::string name = e->d_name;
         if (name[0] == '.') continue;
         std::string path = folder + name;
-        if (name.find("_cut") != std::string::npos) {
+        if (name.find("_cut") != std::string::npos || name.find("_refused") != std::string::npos) {
             EXPECT_FALSE(datafile_is_sound(path.c_str())) << name;
             ++cut;
             continue;
