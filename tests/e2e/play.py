@@ -639,6 +639,13 @@ def select_box_shown(image, side, character):
     return all(colour in CYCLE_COLOURS for colour in border)
 
 
+def select_box_colour(image, side, character):
+    """The colour of the top-left corner of the side's cursor box around the
+    character."""
+    x, top, _ = select_layout()[character]
+    return image.pixel(x - 5 + (0 if side == 1 else 320), top - 5)
+
+
 def chosen_picture_shown(image, side, character):
     """Whether the half shows the character's chosen picture (select.dat
     2k+1 on the left, 2k+9 on the right) in place of its portrait."""

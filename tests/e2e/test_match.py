@@ -148,6 +148,14 @@ class WinningMatch(MatchTest):
                 self.assert_cell(shot, column, row, play.cell_expectation(column, row, backdrop),
                                  "a cell nobody played")
             self.assert_status(shot, (1, 0), (3, 3))
+            # On screen the outline cycles between blue and red.
+            colours = set()
+            for _ in range(10):
+                colours.add(session.grab().pixel(48, 31))
+                time.sleep(0.1)
+            self.assertTrue(colours <= play.CYCLE_COLOURS and len(colours) >= 3,
+                            "the critical outline should cycle through blue and red: saw %s"
+                            % sorted(colours))
 
             # Player 2 fills the corner: it explodes, player 1 has nothing left.
             session.press("Return")

@@ -61,6 +61,14 @@ class TwoHumans(SelectTest):
             session.wait_screen(lambda i: play.select_shown(i) and cursor_on(1, KIRR_LI)(i),
                                 "character select with player 1's cursor on Kirr Li")
             self.assertFalse(vs_shown(session.grab()), "VS before player 1 chose")
+            # The box is drawn in colour 254, which cycles between blue and red.
+            colours = set()
+            for _ in range(10):
+                colours.add(play.select_box_colour(session.grab(), 1, KIRR_LI))
+                time.sleep(0.1)
+            self.assertTrue(colours <= play.CYCLE_COLOURS and len(colours) >= 3,
+                            "the cursor box should cycle through blue and red: saw %s"
+                            % sorted(colours))
 
             self.step(session, "Left", 1, BOB)
             image = session.grab()
