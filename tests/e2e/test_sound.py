@@ -10,6 +10,7 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
+import play  # noqa: E402
 
 ASOUNDRC = """pcm.!default {
     type plug
@@ -53,7 +54,7 @@ def record(settings, args=(), keys=(), seconds=4.0):
         folder.write(".asoundrc", ASOUNDRC % wav)
         with h.Xvfb() as xvfb:
             with h.started_game(folder, list(args), xvfb) as (game, _):
-                xvfb.wait_screen(lambda image: len(image.colours(0, 0, 640, 117)) > 20, "the menu")
+                xvfb.wait_screen(play.menu_shown, "the menu, faded in")
                 if keys:
                     xvfb.press("o")
                     xvfb.wait_screen(options_band_shown, "the options band")
