@@ -458,6 +458,22 @@ def backdrop_of(shot):
     return None
 
 
+def frame_tile_places():
+    """The top-left corners of the board frame's tiles: 7 vertical bars of
+    13 tiles from x 16 + 96k, 5 horizontal bars of 19 tiles from y 93k."""
+    places = {(16 + 96 * k, 31 * t) for k in range(7) for t in range(13)}
+    places |= {(16 + 32 * t, 93 * k) for k in range(5) for t in range(19)}
+    return sorted(places)
+
+
+def frame_tiles_differing(shot, skip=lambda x, y: False):
+    """The frame tiles a screenshot does not show exactly (index for index),
+    leaving out those for which skip(x, y) holds."""
+    tile = images()[FRAME_TILE]
+    return [(x, y) for x, y in frame_tile_places()
+            if not skip(x, y) and not area_matches(shot, x, y, tile)]
+
+
 def cursor_rectangle(column, row):
     """Where the blinking turn cursor lies: (left, top, width, height)."""
     x, y = cell_origin(column, row)

@@ -51,6 +51,12 @@ class MatchTest(unittest.TestCase):
         return play.images()[play.PIECE_PICTURE_1 if player == 1 else play.PIECE_PICTURE_2]
 
 
+def near_fighters(x, y):
+    """Whether a frame tile at (x, y) may lie under a fighter: the fighters
+    stand between x 248 and 392 with their feet on y 440."""
+    return y + 31 > 320 and x + 32 > 248 and x < 392
+
+
 class WinningMatch(MatchTest):
     def check_victory(self, session, colour, name):
         """Right after the winning drop: the banner in the winner's colour
@@ -135,6 +141,9 @@ class WinningMatch(MatchTest):
                                  "screenshot kept as %s" % self.keep(shot, "backdrop"))
             self.assert_cell(shot, 0, 0, play.cell_expectation(0, 0, backdrop), "before any drop")
             self.assert_status(shot, (0, 0), (3, 3))
+            self.assertEqual(play.frame_tiles_differing(shot, skip=near_fighters), [],
+                             "frame tiles not shown exactly; screenshot kept as %s"
+                             % self.keep(shot, "frame"))
 
             session.press("Return")
 
@@ -261,6 +270,30 @@ class HumanTurnKeys(MatchTest):
             self.assertTrue(play.status_on_screen(image, *final, hidden=range(248, 392)),
                             "under the banner the status lines should read %r and %r; grab "
                             "kept as %s" % (final + (self.keep(image, "final"),)))
+
+
+class WithoutBackgrounds(MatchTest):
+    def test_the_match_is_played_on_the_black_index(self):
+        data = [name for name in h.DATA_FILES if not name.startswith("back")]
+        with play.Session(data_files=data) as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            shot = self.screenshot(session)
+            # The game stands in a 320x240 picture cleared to the black index.
+            black = play.Bitmap(320, 240, bytes([play.BLACK]) * (320 * 240))
+            for column, row in ((0, 0), (3, 1), (5, 3)):
+                self.assert_cell(shot, column, row, play.cell_expectation(column, row, black),
+                                 "a cell on the plain background")
+            beside = {shot.index(x, y) for y in range(0, 403, 7) for x in (0, 15, 624, 639)}
+            self.assertEqual(beside, {play.BLACK}, "beside the frame the background should be "
+                             "the black index; screenshot kept as %s" % self.keep(shot, "beside"))
+            self.assertEqual(play.frame_tiles_differing(shot, skip=near_fighters), [])
+            self.assert_status(shot, (0, 0), (3, 3))
+            session.press("Return")
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 0, play.cell_expectation(
+                0, 0, black, [(play.BOTTOM_RIGHT, self.piece(1))], outline=True),
+                "player 1's piece on the plain background")
 
 
 if __name__ == "__main__":
