@@ -8,7 +8,6 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness as h  # noqa: E402
 import play  # noqa: E402
 
 # Computer turns take 15 ticks a hop and a random match many turns.

@@ -8,7 +8,6 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import harness as h  # noqa: E402
 import play  # noqa: E402
 
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
@@ -20,9 +19,11 @@ def band(midi=220, digi=220):
 
 
 def board_without_band(image):
-    """The match screen redrawn by the turn: frame, status lines and no band."""
-    return play.board_shown(image) and play.status_on_screen(image, *START_LINES) and \
-        not play.options_band_shown(image, 220, 220)
+    """The match screen redrawn by the turn: the status lines, and the
+    frame's tiles where the band lay (rows 96..284)."""
+    tile = play.images()[play.FRAME_TILE]
+    return play.status_on_screen(image, *START_LINES) and \
+        all(play.shows_picture(image, 16, y, tile) for y in (0, 93, 124, 155, 186, 217, 248))
 
 
 class OverlayInMatch(unittest.TestCase):
