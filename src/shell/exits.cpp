@@ -6,6 +6,7 @@
 
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/cycle254.h"
 #include "present/layers.h"
 #include "shell/players.h"
 #include "shell/settings.h"
@@ -26,6 +27,8 @@ const char *const FAREWELL_BANNER =
 // crashes), so everything held is released just before the shutdown.
 void release_resources()
 {
+    // The colour cycler must not run on while the library shuts down.
+    remove_cycle254();
     for (BITMAP **b : {&board_layer, &composite, &backdrop}) {
         if (*b) destroy_bitmap(*b);
         *b = nullptr;
