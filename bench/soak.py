@@ -39,37 +39,60 @@ def resident_kib(pid):
     return 0
 
 
+class SoakFailure(Exception):
+    """The game died or hung during the demonstration matches."""
+
+
+def play_demonstrations(matches, after_match):
+    """Plays `matches` demonstration matches in a row in one game under a
+    private Xvfb. At each glowing victory banner calls
+    after_match(match number, resident KiB); after the last match quits from
+    the menu and returns the game's exit status. Raises SoakFailure when the
+    game dies or no banner comes within MATCH_TIMEOUT.
+
+    The game and X helper folders come from harness (KIRR_GAME_DIR and
+    KIRR_TOOLS_DIR, or what the caller set there before)."""
+    import play  # noqa: E402
+    from test_demo import glowing_banner  # noqa: E402
+
+    with play.Session() as session:
+        session.wait_menu()
+        for match in range(1, matches + 1):
+            session.press("d")
+            deadline = time.monotonic() + MATCH_TIMEOUT
+            while not glowing_banner(session.grab()):
+                if not session.game.running():
+                    raise SoakFailure("the game ended during match %d: %r"
+                                      % (match, session.game.output()[-400:]))
+                if time.monotonic() > deadline:
+                    raise SoakFailure("no victory banner within %.0f s in match %d"
+                                      % (MATCH_TIMEOUT, match))
+                time.sleep(1.0)
+            after_match(match, resident_kib(session.game.pid))
+            session.press("space")
+            session.wait_menu(timeout=60)
+        return session.quit_from_menu()
+
+
 def main():
     options = parse_args()
     if options.game_dir:
         os.environ["KIRR_GAME_DIR"] = os.path.abspath(options.game_dir)
     if options.tools_dir:
         os.environ["KIRR_TOOLS_DIR"] = os.path.abspath(options.tools_dir)
-    import play  # noqa: E402  (reads the folders from the environment)
-    from test_demo import glowing_banner  # noqa: E402
 
     report = {int(n) for n in options.report.split(",") if n}
     started = time.monotonic()
-    with play.Session() as session:
-        session.wait_menu()
-        for match in range(1, options.matches + 1):
-            session.press("d")
-            deadline = time.monotonic() + MATCH_TIMEOUT
-            while not glowing_banner(session.grab()):
-                if not session.game.running():
-                    print("the game ended during match %d: %r" % (match, session.game.output()[-400:]))
-                    return 1
-                if time.monotonic() > deadline:
-                    print("no victory banner within %.0f s in match %d" % (MATCH_TIMEOUT, match))
-                    return 1
-                time.sleep(1.0)
-            rss = resident_kib(session.game.pid)
-            if match in report or match == options.matches:
-                print("after match %3d: resident memory %6d KiB  (%.0f min so far)"
-                      % (match, rss, (time.monotonic() - started) / 60), flush=True)
-            session.press("space")
-            session.wait_menu(timeout=60)
-        status = session.quit_from_menu()
+
+    def print_memory(match, rss):
+        if match in report or match == options.matches:
+            print("after match %3d: resident memory %6d KiB  (%.0f min so far)"
+                  % (match, rss, (time.monotonic() - started) / 60), flush=True)
+    try:
+        status = play_demonstrations(options.matches, print_memory)
+    except SoakFailure as failure:
+        print(failure)
+        return 1
     print("%d matches, game quit with status %d" % (options.matches, status))
     return 0 if status == 0 else 1
 
