@@ -174,6 +174,11 @@ def bench_pass(options):
         ("CPU per pass: the whole process", "%.2f" % f["pass_process_cpu_ms"], "ms"),
         ("CPU per pass: the game's thread", "%.2f" % f["pass_main_thread_cpu_ms"], "ms"),
         ("CPU per pass: the X server (Xvfb)", "%.2f" % f["pass_server_cpu_ms"], "ms"),
+        ("the same 7-tick wait without a frame (%d waits)" % f["empty_waits"],
+         "%.2f" % f["empty_wait_ms"], "ms"),
+        ("  its CPU: the whole process", "%.2f" % f["empty_wait_process_cpu_ms"], "ms"),
+        ("  its CPU: the game's thread", "%.2f" % f["empty_wait_main_thread_cpu_ms"], "ms"),
+        ("  its CPU: the X server (Xvfb)", "%.2f" % f["empty_wait_server_cpu_ms"], "ms"),
     ]
 
 
@@ -229,7 +234,7 @@ def main():
                         help="seconds after the first frame before idle measuring")
     parser.add_argument("--bench-program", default=None,
                         help="the kirr_bench program (default: bench/kirr_bench beside the game folder)")
-    parser.add_argument("--frames", type=int, default=2000, help="frames to time in 'frame'")
+    parser.add_argument("--frames", type=int, default=5000, help="frames to time in 'frame'")
     parser.add_argument("--chains", type=int, default=3, help="37-pass chains to time in 'pass'")
     parser.add_argument("--matches", type=int, default=20,
                         help="demonstration matches in 'demo-memory'")

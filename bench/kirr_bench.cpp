@@ -6,7 +6,8 @@
 //   - calls draw_status() (status lines and a presented frame) many times,
 //     and each stage of a frame on its own, reporting CPU and wall time;
 //   - runs resolve_explosions(1) on a board laid out for a long chain and
-//     times every pass from one presented frame to the next.
+//     times every pass from one presented frame to the next, then as many
+//     7-tick waits without a frame, for the CPU the waiting alone costs.
 // Prints "name value" lines for bench/bench.py to read; judges nothing.
 //
 //     kirr_bench [--frames N] [--chains N] [--server-pid PID]
@@ -34,6 +35,7 @@
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
 #include "present/layers.h"
+#include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "shell/main_cycle.h"
 #include "shell/match_setup.h"
@@ -265,6 +267,25 @@ void bench_chains(int chains, int server_pid)
     std::printf("passes_outside_97_103_ms %d\n", outside);
 }
 
+// The same 7-tick waits with nothing drawn: what the waiting itself and the
+// library's own threads cost, to set beside the CPU of a pass.
+void bench_empty_waits(int waits, int server_pid)
+{
+    double cpu = process_cpu_now(), thread = thread_cpu_now();
+    double server = other_process_cpu(server_pid);
+    double wall = wall_now();
+    for (int i = 0; i < waits; ++i) {
+        start_step();
+        wait_ticks(7);
+    }
+    std::printf("empty_waits %d\n", waits);
+    std::printf("empty_wait_ms %.3f\n", (wall_now() - wall) / waits * 1e3);
+    std::printf("empty_wait_process_cpu_ms %.3f\n", (process_cpu_now() - cpu) / waits * 1e3);
+    std::printf("empty_wait_main_thread_cpu_ms %.3f\n", (thread_cpu_now() - thread) / waits * 1e3);
+    if (server_pid > 0)
+        std::printf("empty_wait_server_cpu_ms %.3f\n", (other_process_cpu(server_pid) - server) / waits * 1e3);
+}
+
 int argument_after(int argc, char **argv, const char *name, int fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
@@ -285,7 +306,10 @@ int main(int argc, char **argv)
     start_match(0, 1);
     watch_screen_copies();
     if (frames > 0) bench_frames(frames, server_pid);
-    if (chains > 0) bench_chains(chains, server_pid);
+    if (chains > 0) {
+        bench_chains(chains, server_pid);
+        bench_empty_waits(37 * chains, server_pid);
+    }
     stop_watching_screen_copies();
 
     remove_cycle254();
