@@ -14,7 +14,6 @@
 //
 // The data files are found beside the program, like the game's.
 
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
