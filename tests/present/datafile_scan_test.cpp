@@ -94,7 +94,11 @@ bytes nested(int depth)
     return object(DAT_FILE, inner);
 }
 
-std::string temp_path(const std::string &name) { return ::testing::TempDir() + "kirr_scan_" + name; }
+// Files of this process only: ctest runs test cases in parallel processes.
+std::string temp_path(const std::string &name)
+{
+    return ::testing::TempDir() + "kirr_scan_" + std::to_string(getpid()) + "_" + name;
+}
 
 void write_file(const std::string &path, const std::vector<unsigned char> &content)
 {
@@ -379,7 +383,8 @@ TEST(datafile_scan, the_game_data_passes)
 // would crash the library's loader loads as nothing, like a missing one.
 TEST(datafile_scan, game_loaders_refuse_what_the_scan_refuses)
 {
-    const char *name = "kirr_scan_type_minus_one.dat";
+    std::string own = "kirr_scan_type_minus_one_" + std::to_string(getpid()) + ".dat";
+    const char *name = own.c_str();
     std::string path = program_folder() + name;
     write_file(path, unpacked(datafile_body({bitmap(4, 3), object(-1, bytes())})));
     EXPECT_EQ(load_checked_datafile(name, check_images_datafile), nullptr);

@@ -51,7 +51,10 @@ picture_bytes pcx(int w, int h, int bytes_per_line = -1)
     return p;
 }
 
-std::string write_beside_program(const char *name, const picture_bytes &p)
+// Files of this process only: ctest runs test cases in parallel processes.
+std::string own_name(const char *name) { return std::to_string(getpid()) + "_" + name; }
+
+std::string write_beside_program(const std::string &name, const picture_bytes &p)
 {
     std::string path = program_folder() + name;
     FILE *f = std::fopen(path.c_str(), "wb");
@@ -63,7 +66,7 @@ std::string write_beside_program(const char *name, const picture_bytes &p)
 
 bool picture_file_is_sound(const picture_bytes &p)
 {
-    std::string path = write_beside_program("kirr_scan_picture.pcx", p);
+    std::string path = write_beside_program(own_name("kirr_scan_picture.pcx"), p);
     bool sound = picture_is_sound(path.c_str());
     unlink(path.c_str());
     return sound;
@@ -152,10 +155,10 @@ TEST_P(picture_scan_case, scan)
 // refuses the background loader gives as nothing.
 TEST_P(picture_scan_case, background_picture_loads_exactly_what_passes)
 {
-    const char *name = "kirr_scan_background.pcx";
+    std::string name = own_name("kirr_scan_background.pcx");
     picture_bytes p = GetParam().make();
     std::string path = write_beside_program(name, p);
-    BITMAP *picture = load_background_picture(name);
+    BITMAP *picture = load_background_picture(name.c_str());
     unlink(path.c_str());
     if (!GetParam().sound) {
         EXPECT_EQ(picture, nullptr);
