@@ -199,6 +199,18 @@ TEST(settings_write, fails_when_the_folder_does_not_exist)
     remove_folder(folder);
 }
 
+// Writes the settings in a child process that gives up root (root writes
+// anywhere) and expects the write to be refused.
+void expect_refused_without_root(const std::string &path)
+{
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
+            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 // The folder may not be written: the old file stays as it was and nothing
 // is left beside it. Run in a child process that gives up root, since root
 // writes anywhere.
@@ -209,12 +221,7 @@ TEST(settings_write, fails_in_a_folder_that_cannot_be_written)
     std::ofstream(path) << old;
     ASSERT_EQ(chmod(path.c_str(), 0666), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0555), 0);
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
-            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    expect_refused_without_root(path);
     EXPECT_EQ(file_text(path), old);
     EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
     chmod(folder.c_str(), 0755);
@@ -230,12 +237,7 @@ TEST(settings_write, leaves_a_read_only_file_alone)
     std::ofstream(path) << old;
     ASSERT_EQ(chmod(path.c_str(), 0444), 0);
     ASSERT_EQ(chmod(folder.c_str(), 0777), 0);
-    EXPECT_EXIT(
-        {
-            if (geteuid() == 0 && setuid(65534) != 0) std::_Exit(3);
-            std::_Exit(write_settings_file(path.c_str(), 10, 20) ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
+    expect_refused_without_root(path);
     EXPECT_EQ(file_text(path), old);
     EXPECT_EQ(folder_entries(folder), std::set<std::string>{"kirr.ini"});
     remove_folder(folder);
