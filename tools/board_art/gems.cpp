@@ -36,13 +36,13 @@ void draw_round_gem(image &img, float cx, float cy, float r)
             float diffuse = std::max(0.0f, lit);
             // Reflection of the light about the normal, seen from the front.
             float rz = 2.0f * lit * nz - LZ;
-            float spec = std::pow(std::max(0.0f, rz), 24.0f);
+            float shine = std::pow(std::max(0.0f, rz), 24.0f);
             // Light gathers at the far side inside the gem.
             float glow = std::max(0.0f, dx * 0.5f + dy * 0.7f) * (1.0f - nz) * 3.5f;
             float level = 1.5f + diffuse * 9.0f + glow;
             uint8_t c = ramp_dithered(pal::RED, level, x, y);
-            if (spec > 0.55f) c = uint8_t(pal::WHITE);
-            else if (spec > 0.25f) c = uint8_t(pal::ramp(pal::RED, 15));
+            if (shine > 0.55f) c = uint8_t(pal::WHITE);
+            else if (shine > 0.25f) c = uint8_t(pal::ramp(pal::RED, 15));
             if (d2 > rim * rim) c = uint8_t(pal::DEEP_RED);
             img.set(x, y, c);
         }
