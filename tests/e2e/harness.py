@@ -532,6 +532,16 @@ def started_game(folder, args=(), xvfb=None, env=None, user=None):
         yield game, window
 
 
+def play_and_close(folder, args=(), user=None):
+    """Starts the game under its own Xvfb, waits for its first screen and
+    presses the close button; returns (status, stdout)."""
+    with Xvfb() as xvfb:
+        with started_game(folder, args, xvfb, user=user) as (game, _):
+            xvfb.wait_drawn()
+            xvfb.close_window()
+            return game.wait(), game.output()
+
+
 # ---------------------------------------------------------------- a terminal
 
 class Terminal:

@@ -404,6 +404,18 @@ class Session:
     def wait_board(self, timeout=h.START_TIMEOUT):
         return self.wait_screen(board_shown, "the match screen", timeout)
 
+    def wait_board_noting_select(self, timeout=h.START_TIMEOUT):
+        """Waits for the match screen; returns whether character select
+        showed on the way there."""
+        seen_select = False
+
+        def board(image):
+            nonlocal seen_select
+            seen_select = seen_select or select_shown(image)
+            return board_shown(image)
+        self.wait_screen(board, "the match screen", timeout)
+        return seen_select
+
     def wait_turn(self, player, column=0, row=0, timeout=h.START_TIMEOUT):
         """Waits for the player's blinking cursor on the cell: a human turn
         is polling the keys."""

@@ -86,12 +86,8 @@ class GreetingSwitch(unittest.TestCase):
                 self.assertEqual(status, 5)
 
     def test_an_ignored_argument_starts_the_game_as_usual(self):
-        with h.Xvfb() as xvfb, h.GameFolder() as folder:
-            with h.started_game(folder, ["-greetx", "-GREET", "/?"], xvfb) as (game, _):
-                xvfb.wait_drawn()
-                xvfb.close_window()
-                status = game.wait()
-                output = game.output()
+        with h.GameFolder() as folder:
+            status, output = h.play_and_close(folder, ["-greetx", "-GREET", "/?"])
         self.assertEqual(status, 0, output)
         self.assertTrue(output.startswith(h.START_BANNER + h.FAREWELL_FIRST_LINES[0] + "\n"),
                         output)

@@ -203,14 +203,8 @@ class BrokenData(unittest.TestCase):
         with play.Session(data_files=others, files={"select.dat": CRASHING_DATAFILE}) as session:
             session.wait_menu()
             session.press("2")
-            seen_select = False
-
-            def board_without_select(image):
-                nonlocal seen_select
-                seen_select = seen_select or play.select_shown(image)
-                return play.board_shown(image)
-            session.wait_screen(board_without_select, "the match screen")
-            self.assertFalse(seen_select, "character select showed with a broken select.dat")
+            self.assertFalse(session.wait_board_noting_select(),
+                             "character select showed with a broken select.dat")
             shot = session.screenshot()
             pairs = [(a, b) for a in range(4) for b in range(4) if play.fighters_shown(shot, a, b)]
             self.assertEqual(len(pairs), 1, "one pair of the roster's fighters should stand "

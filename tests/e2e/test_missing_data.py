@@ -44,12 +44,8 @@ class MissingImages(unittest.TestCase):
 
 class OptionalData(unittest.TestCase):
     def test_images_dat_alone_is_enough_for_the_first_screen(self):
-        with h.Xvfb() as xvfb, h.GameFolder(data_files=["images.dat"]) as folder:
-            with h.started_game(folder, [], xvfb) as (game, _):
-                xvfb.wait_drawn()
-                xvfb.close_window()
-                status = game.wait()
-                output = game.output()
+        with h.GameFolder(data_files=["images.dat"]) as folder:
+            status, output = h.play_and_close(folder)
         self.assertEqual(status, 0, output)
         self.assertTrue(output.startswith(h.START_BANNER + h.FAREWELL_FIRST_LINES[0] + "\n"),
                         output)

@@ -174,14 +174,8 @@ class WithoutSelectDat(SelectTest):
         with play.Session(data_files=data) as session:
             session.wait_menu()
             session.press("2")
-            seen_select = False
-
-            def board_without_select(image):
-                nonlocal seen_select
-                seen_select = seen_select or play.select_shown(image)
-                return play.board_shown(image)
-            session.wait_screen(board_without_select, "the match screen")
-            self.assertFalse(seen_select, "character select showed without select.dat")
+            self.assertFalse(session.wait_board_noting_select(),
+                             "character select showed without select.dat")
 
             # The display names are still empty; both players are human.
             shot = session.screenshot()

@@ -24,16 +24,6 @@ def echo_of(settings):
     return output[len(h.START_BANNER):-len(h.NO_IMAGES)]
 
 
-def play_and_close(folder, user=None):
-    """Starts the game, waits for its first screen, presses the close button;
-    returns (status, stdout)."""
-    with h.Xvfb() as xvfb:
-        with h.started_game(folder, [], xvfb, user=user) as (game, _):
-            xvfb.wait_drawn()
-            xvfb.close_window()
-            return game.wait(), game.output()
-
-
 class SettingsEcho(unittest.TestCase):
     def test_each_line_is_read_by_its_first_letter_and_first_equals_sign(self):
         long_comment = "; " + "a" * 77            # exactly one 79-character read
@@ -79,7 +69,7 @@ class NormalExit(unittest.TestCase):
                     "DIGI volume 99\n")
         echo = "MIDI volume: 17\nMIDI volume: 300\nDIGI volume:"
         with h.GameFolder(files={"kirr.ini": settings}) as folder:
-            status, output = play_and_close(folder)
+            status, output = h.play_and_close(folder)
             self.assertEqual(status, 0, output)
             self.assertTrue(output.startswith(h.START_BANNER + echo), output)
             self.check_farewell(output[len(h.START_BANNER + echo):])
@@ -87,7 +77,7 @@ class NormalExit(unittest.TestCase):
 
     def test_no_settings_file_gives_the_defaults(self):
         with h.GameFolder() as folder:
-            status, output = play_and_close(folder)
+            status, output = h.play_and_close(folder)
             self.assertEqual(status, 0, output)
             self.assertTrue(output.startswith(h.START_BANNER), output)
             self.check_farewell(output[len(h.START_BANNER):])
@@ -98,7 +88,7 @@ class NormalExit(unittest.TestCase):
         with h.GameFolder() as folder:
             os.mkdir(folder.file("kirr.ini"))
             folder.write("kirr.ini/keep", "MIDI = 1\n")
-            status, output = play_and_close(folder)
+            status, output = h.play_and_close(folder)
             self.assertEqual(status, 0, output)
             self.assertTrue(output.startswith(h.START_BANNER), output)
             self.check_farewell(output[len(h.START_BANNER):])
@@ -112,7 +102,7 @@ class NormalExit(unittest.TestCase):
         with h.GameFolder(files={"kirr.ini": settings}) as folder:
             os.chmod(folder.file("kirr.ini"), stat.S_IRUSR | stat.S_IRGRP | stat.S_IROTH)
             os.chmod(folder.path, 0o555)
-            status, output = play_and_close(folder, user=h.unprivileged_user())
+            status, output = h.play_and_close(folder, user=h.unprivileged_user())
             self.assertEqual(status, 0, output)
             echo = "MIDI volume: 40\nDIGI volume: 50\n"
             self.assertTrue(output.startswith(h.START_BANNER + echo), output)
