@@ -74,22 +74,28 @@ DATAFILE *load_scanned_datafile(const char *name)
 
 }  // namespace
 
+namespace {
+
+// A loaded datafile that fails its check is released again.
+DATAFILE *kept_if_it_passes(DATAFILE *d, bool passes)
+{
+    if (d && !passes) {
+        unload_datafile(d);
+        return nullptr;
+    }
+    return d;
+}
+
+}  // namespace
+
 DATAFILE *load_checked_datafile(const char *name, bool (*check)(const DATAFILE *))
 {
     DATAFILE *d = load_scanned_datafile(name);
-    if (d && !check(d)) {
-        unload_datafile(d);
-        d = nullptr;
-    }
-    return d;
+    return kept_if_it_passes(d, d && check(d));
 }
 
 DATAFILE *load_character_datafile(const char *name, int highest_frame)
 {
     DATAFILE *d = load_scanned_datafile(name);
-    if (d && !check_character_datafile(d, highest_frame)) {
-        unload_datafile(d);
-        d = nullptr;
-    }
-    return d;
+    return kept_if_it_passes(d, d && check_character_datafile(d, highest_frame));
 }

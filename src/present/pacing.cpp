@@ -64,19 +64,13 @@ void watch_quit_signals()
     for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
 }
 
-bool close_requested() { return close_request.load(); }
-
 void idle_moment()
 {
     check_close_request();
     rest(KEY_NAP_MS);
 }
 
-void start_step()
-{
-    retrace_count = 0;
-    step_start = game_clock::now();
-}
+void start_step() { step_start = game_clock::now(); }
 
 int step_ticks() { return static_cast<int>((game_clock::now() - step_start) / TICK); }
 

@@ -28,5 +28,3 @@ void watch_close_button();
 // game ends through its normal exit at its next wait instead of being torn
 // down in the middle of drawing.
 void watch_quit_signals();
-// True once the close button was clicked or a quit signal arrived.
-bool close_requested();
