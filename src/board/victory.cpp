@@ -33,9 +33,12 @@ void show_banner_frame(BITMAP *banner, banner_place p)
     wait_ticks(1);
 }
 
+// Red for player 1, blue for player 2.
+RGB winner_colour(int winner) { return winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0}; }
+
 void glow_until_key(int winner)
 {
-    RGB colour = winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0};
+    RGB colour = winner_colour(winner);
     int level = 1, step = +1;
     for (;;) {
         level += step;
@@ -73,7 +76,7 @@ int play_victory()
         text_mode(0);
         textout(banner, font, text, 0, 0, BANNER_COLOUR);
     }
-    RGB colour = winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0};
+    RGB colour = winner_colour(winner);
     set_color(BANNER_COLOUR, &colour);
 
     fighters[loser].frame = REELING_FRAME;

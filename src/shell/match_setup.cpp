@@ -9,7 +9,6 @@
 #include "present/assets.h"
 #include "present/background_picture.h"
 #include "present/cycle254.h"
-#include "present/data_path.h"
 #include "present/layers.h"
 #include "present/palette_roles.h"
 #include "shell/exits.h"
@@ -22,11 +21,11 @@ constexpr int BACKDROP_COUNT = 6;
 
 // The chosen background picture, or a black one if it cannot be loaded. A
 // picture smaller than 320x240 is shown in its corner, the rest black.
-BITMAP *load_background_picture(int n)
+BITMAP *backdrop_picture(int n)
 {
     char name[16];
     std::snprintf(name, sizeof name, "back%d.pcx", n);
-    BITMAP *loaded = ::load_background_picture(name);
+    BITMAP *loaded = load_background_picture(name);
     if (loaded && loaded->w >= PICTURE_WIDTH && loaded->h >= PICTURE_HEIGHT) return loaded;
     BITMAP *picture = create_bitmap(PICTURE_WIDTH, PICTURE_HEIGHT);
     if (!picture) fatal_exit("Can't reserve data memory");
@@ -57,7 +56,7 @@ void setup_match()
     set_color(CYCLED_COLOUR, &blue);
     reset_cycle254();
 
-    BITMAP *picture = load_background_picture(static_cast<int>(random() % BACKDROP_COUNT) + 1);
+    BITMAP *picture = backdrop_picture(static_cast<int>(random() % BACKDROP_COUNT) + 1);
     if (backdrop) {
         destroy_bitmap(backdrop);
         backdrop = nullptr;
