@@ -9,6 +9,7 @@
 #include "present/assets.h"
 #include "present/layers.h"
 #include "present/pacing.h"
+#include "present/screenshot.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -17,7 +18,6 @@ namespace {
 constexpr int CLICK_VOLUME = 80;
 constexpr int PLACE_VOLUME = 100;
 constexpr int REFUSAL_VOLUME = 100;
-constexpr const char *SCREENSHOT_FILE = "kirr_pic.pcx";
 
 struct turn_state {
     int player;
@@ -127,7 +127,7 @@ void human_turn(turn_state &t)
             }
             wait_key_released(KEY_W);
         }
-        if (key[KEY_F1]) save_pcx(SCREENSHOT_FILE, screen, game_palette());
+        if (key[KEY_F1]) save_screenshot();
         if (step_ticks() > 15) refresh_due = true;
         if (refresh_due) {
             refresh_frame();

@@ -41,6 +41,7 @@ void take_terminal()
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     std::atexit(restore_terminal);
+    std::at_quick_exit(restore_terminal);
     for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(s, restore_terminal_and_die);
     if (tcsetattr(STDIN_FILENO, TCSAFLUSH, &raw) == 0) terminal_changed = 1;
 }

@@ -3,15 +3,23 @@
 #include <cctype>
 #include <climits>
 #include <cstring>
-#include <fcntl.h>
 #include <string>
-#include <unistd.h>
 
+#include "present/folder_files.h"
 #include "present/sound.h"
 
 namespace {
 
 constexpr int LINE_BUFFER_SIZE = 80;
+
+// Only the start of a settings file is read: a huge file, or a link to an
+// endless one, must not hold up the start.
+constexpr std::size_t SETTINGS_READ_LIMIT = 64 * 1024;
+
+// Not before the file was read, and not when it exists but could not be
+// read: rewriting it then would replace the player's settings with the
+// defaults.
+bool settings_may_be_rewritten = false;
 
 // The atoi rules (white space, optional sign, digits up to the first other
 // character, no digits give 0), but a number too big for an int is held at
@@ -61,37 +69,31 @@ void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
     digi_volume = DEFAULT_VOLUME;
-    FILE *file = std::fopen(SETTINGS_FILE, "r");
+    std::string text;
+    file_reading found = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT, text);
+    settings_may_be_rewritten = found != FILE_UNREADABLE;
+    if (text.empty()) return;
+    FILE *file = fmemopen(text.data(), text.size(), "r");
     if (!file) return;
     read_settings_from(file, midi_volume, digi_volume, stdout);
     std::fclose(file);
 }
 
-bool write_settings_file(const char *path, int midi, int digi)
+std::string settings_text(int midi, int digi)
 {
-    // The file is replaced by a rename, which only asks for the folder's
-    // permission; a settings file that may not be written stays as it is.
-    if (access(path, F_OK) == 0 && access(path, W_OK) != 0) return false;
-    std::string temporary = std::string(path) + "." + std::to_string(getpid()) + ".new";
-    int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-    if (fd < 0) return false;
-    FILE *file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temporary.c_str());
-        return false;
-    }
-    std::fprintf(file, "; Automatically Generated file - Will be overwritten\n");
-    std::fprintf(file, "\nMIDI = %d\n", midi);
-    std::fprintf(file, "DIGI = %d\n", digi);
-    std::fprintf(file, "; EOF");
-    bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
-    written = std::fclose(file) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), path) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return "; Automatically Generated file - Will be overwritten\n"
+           "\nMIDI = " + std::to_string(midi) + "\n"
+           "DIGI = " + std::to_string(digi) + "\n"
+           "; EOF";
 }
 
-void write_settings() { write_settings_file(SETTINGS_FILE, midi_volume, digi_volume); }
+bool write_settings_file(const char *path, int midi, int digi)
+{
+    std::string text = settings_text(midi, digi);
+    return replace_file(path, text.data(), text.size());
+}
+
+void write_settings()
+{
+    if (settings_may_be_rewritten) write_settings_file(SETTINGS_FILE, midi_volume, digi_volume);
+}

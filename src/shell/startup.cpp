@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -15,11 +17,24 @@
 #include "present/palette_roles.h"
 #include "present/sound.h"
 #include "shell/command_line.h"
+#include "shell/display_loss.h"
 #include "shell/exits.h"
 #include "shell/players.h"
 #include "shell/settings.h"
 
 namespace {
+
+// A descriptor 0, 1 or 2 that was closed would go to the next file opened,
+// the X connection among them, and the console output would then be written
+// into it. They are opened on /dev/null before anything else.
+void open_standard_descriptors()
+{
+    for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+        int opened = open("/dev/null", O_RDWR);
+        if (opened > STDERR_FILENO) close(opened);
+    }
+}
 
 // With no X display Allegro's normal start fails and later calls would
 // crash; the display-less system keeps the command line working, and the
@@ -27,7 +42,10 @@ namespace {
 bool start_library()
 {
     set_uformat(U_ASCII);
-    if (allegro_init() == 0) return true;
+    if (allegro_init() == 0) {
+        watch_display_loss();
+        return true;
+    }
     install_allegro(SYSTEM_NONE, &errno, atexit);
     return false;
 }
@@ -49,6 +67,7 @@ void start_sound()
 
 void start_up(int argc, char **argv)
 {
+    open_standard_descriptors();
     check_usage(argc, argv);
     std::printf("\n\nInitialize Kirr! 1.0 (13 Jan 98)...\n");
 

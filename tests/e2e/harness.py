@@ -152,6 +152,11 @@ class Xvfb:
         self._log.close()
         return False
 
+    def vanish(self):
+        """Ends the server under its clients, the way a display goes away
+        (the X session ends, a remote connection breaks)."""
+        _kill_group(self.process, grace=5.0)
+
     def log(self):
         self._log.seek(0)
         return self._log.read().decode(errors="replace")
@@ -428,10 +433,12 @@ class Game:
     display: an Xvfb, a display name, or None for no DISPLAY at all.
     stdin: a file object or descriptor, or subprocess.DEVNULL (default).
     user: run as this uid/gid pair (only when started as root) through setpriv.
+    preexec: called in the child just before the game starts (limits, closed
+    descriptors).
     """
 
     def __init__(self, folder, args=(), display=None, stdin=subprocess.DEVNULL,
-                 env=None, user=None):
+                 env=None, user=None, preexec=None):
         self.folder = folder
         self.command = [folder.binary()] + list(args)
         if user is not None:
@@ -440,6 +447,7 @@ class Game:
                             "--clear-groups", "--"] + self.command
         self.env = game_env(folder, display, env)
         self.stdin = stdin
+        self.preexec = preexec
         self.process = None
         self.started_at = None
         self._output = bytearray()
@@ -452,7 +460,8 @@ class Game:
         self.started_at = time.monotonic()
         self.process = subprocess.Popen(
             self.command, cwd=self.folder.path, env=self.env, stdin=self.stdin,
-            stdout=subprocess.PIPE, stderr=self._errors, start_new_session=True)
+            stdout=subprocess.PIPE, stderr=self._errors, start_new_session=True,
+            preexec_fn=self.preexec)
         self._reader = threading.Thread(target=self._read_output, daemon=True)
         self._reader.start()
         return self
@@ -517,10 +526,10 @@ def run_game(folder, args=(), display=None, stdin=subprocess.DEVNULL, timeout=EX
 
 
 @contextlib.contextmanager
-def started_game(folder, args=(), xvfb=None, env=None, user=None):
+def started_game(folder, args=(), xvfb=None, env=None, user=None, preexec=None):
     """Starts the game under xvfb, waits for its window and gives it the
     keyboard; yields (game, window)."""
-    with Game(folder, args, display=xvfb, env=env, user=user) as game:
+    with Game(folder, args, display=xvfb, env=env, user=user, preexec=preexec) as game:
         try:
             window = xvfb.wait_window()
         except TimeoutError as failure:

@@ -347,10 +347,15 @@ class Session:
     """One running game under its own X server, in a fresh game folder, with
     the steps a player takes.  Use as a context manager."""
 
-    def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None):
+    def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None, preexec=None,
+                 prepare=None):
+        """preexec goes to harness.Game; prepare, when given, is called with
+        the GameFolder before the game starts (links, FIFOs)."""
         self.args = list(args)
         self.data_files = data_files
         self.files = files
+        self.preexec = preexec
+        self.prepare = prepare
         self._stack = None
 
     def __enter__(self):
@@ -359,8 +364,10 @@ class Session:
             self.xvfb = self._stack.enter_context(h.Xvfb())
             self.folder = self._stack.enter_context(
                 h.GameFolder(data_files=self.data_files, files=self.files))
+            if self.prepare:
+                self.prepare(self.folder)
             self.game, self.window = self._stack.enter_context(
-                h.started_game(self.folder, self.args, self.xvfb))
+                h.started_game(self.folder, self.args, self.xvfb, preexec=self.preexec))
         except BaseException:
             self._stack.close()
             raise

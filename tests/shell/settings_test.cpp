@@ -6,16 +6,15 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "shell/settings.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -112,36 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- writing ----
-
-std::string make_folder()
-{
-    char name[] = "/tmp/kirr_settings_XXXXXX";
-    return mkdtemp(name);
-}
-
-void remove_folder(const std::string &folder)
-{
-    std::string command = "rm -rf '" + folder + "'";
-    EXPECT_EQ(std::system(command.c_str()), 0);
-}
-
-std::string file_text(const std::string &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::set<std::string> folder_entries(const std::string &folder)
-{
-    std::set<std::string> names;
-    DIR *d = opendir(folder.c_str());
-    while (dirent *e = readdir(d))
-        if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.insert(e->d_name);
-    closedir(d);
-    return names;
-}
 
 TEST(settings_write, writes_exactly_the_five_lines)
 {

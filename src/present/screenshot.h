@@ -1,0 +1,9 @@
+// The F1 screenshot: the whole screen with the game palette, as kirr_pic.pcx
+// in the current folder.
+#pragma once
+
+constexpr const char *SCREENSHOT_FILE = "kirr_pic.pcx";
+
+// Writes the screenshot in place of the old one. A screenshot that cannot be
+// written completely leaves the old file as it was; nothing is reported.
+void save_screenshot();
