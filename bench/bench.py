@@ -20,6 +20,7 @@ SECTIONS.
 """
 
 import argparse
+import contextlib
 import os
 import shutil
 import statistics
@@ -30,6 +31,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "e2e"))
 import harness as h  # noqa: E402
+import play  # noqa: E402
 import soak  # noqa: E402
 
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
@@ -78,12 +80,48 @@ def bench_start_up(options):
             to_window.append(time.monotonic() - game.started_at)
             to_frame.append(first_screen(xvfb, game))
             close_game(xvfb, game)
-    rows = []
-    for name, values in (("exec to window", to_window), ("exec to first frame", to_frame)):
-        rows.append((name + ", median of %d" % len(values), statistics.median(values) * 1000, "ms"))
-        rows.append((name + ", min .. max", "%.0f .. %.0f" % (min(values) * 1000,
-                                                             max(values) * 1000), "ms"))
-    return rows
+    return timing_rows("exec to window", to_window) + timing_rows("exec to first frame", to_frame)
+
+
+def timing_rows(name, values):
+    """The median and the range of some timings in seconds, as rows in ms."""
+    return [(name + ", median of %d" % len(values), statistics.median(values) * 1000, "ms"),
+            (name + ", min .. max", "%.0f .. %.0f" % (min(values) * 1000, max(values) * 1000), "ms")]
+
+
+def bench_big_files(options):
+    """Exec to window with a 100 MB kirr.ini of setting lines; screenshots
+    written while F1 is held for 2 s in a match."""
+    line = "MIDI = 100\n"
+    to_window = []
+    with h.GameFolder() as folder:
+        with open(folder.file("kirr.ini"), "w") as out:
+            out.write(line * (100 * 1000 * 1000 // len(line)))
+        for _ in range(options.runs):
+            # Ended by a kill, so that the exit does not rewrite kirr.ini.
+            with h.Xvfb() as xvfb, h.Game(folder, display=xvfb) as game:
+                xvfb.wait_window(interval=POLL_INTERVAL)
+                to_window.append(time.monotonic() - game.started_at)
+    with play.Session() as session:
+        session.wait_menu()
+        session.start_two_player_match()
+        path = session.folder.file("kirr_pic.pcx")
+        # Each write gives the name a new file or a new change time.
+        writes, last = 0, None
+        with session.xvfb.holding("F1"):
+            end = time.monotonic() + 2.0
+            while time.monotonic() < end:
+                with contextlib.suppress(FileNotFoundError):
+                    found = os.stat(path)
+                    now = (found.st_ino, found.st_ctime_ns)
+                    writes += now != last
+                    last = now
+                time.sleep(0.001)
+        size = os.stat(path).st_size
+    return timing_rows("exec to window, 100 MB kirr.ini", to_window) + [
+        ("screenshots seen written while F1 was held 2 s", "%d" % writes, ""),
+        ("size of one screenshot", size / 1024, "KiB"),
+    ]
 
 
 def bench_idle(options):
@@ -210,6 +248,7 @@ SECTIONS = [
     ("frame", bench_frame, True),
     ("pass", bench_pass, True),
     ("demo-memory", bench_demo_memory, False),
+    ("big-files", bench_big_files, True),
 ]
 
 
