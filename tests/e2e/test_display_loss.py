@@ -10,7 +10,8 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
 import play  # noqa: E402
-from test_menu import credits_shown, help_shown  # noqa: E402
+from test_faults import (at_character_select, at_credits, at_help, at_match_turn,  # noqa: E402
+                         at_menu)
 
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
 SETTINGS = "MIDI = 40\nDIGI = 50\n"
@@ -35,32 +36,11 @@ def change_volumes(session):
     session.wait_menu()
 
 
-def at_menu(session):
-    session.wait_menu()
-
-
-def at_help(session):
-    session.press("h")
-    session.wait_screen(help_shown, "the help picture")
-
-
-def at_credits(session):
-    session.press("a")
-    session.wait_screen(credits_shown, "the credits page")
-
-
+# The other screens are reached as in test_faults; these two show the
+# volumes changed in this run.
 def at_options(session):
     session.press("o")
     session.wait_screen(band(45, 45), "the options band")
-
-
-def at_character_select(session):
-    session.press("2")
-    session.wait_screen(play.select_shown, "character select")
-
-
-def at_match_turn(session):
-    session.start_two_player_match()
 
 
 def at_options_over_match(session):

@@ -156,17 +156,22 @@ class Links(unittest.TestCase):
 
 
 class FifosAndFullDisk(unittest.TestCase):
-    def check_f1_leaves_picture_and_game_answers(self, session, escape_band):
-        """Holds F1 in a human turn, then checks that ESC still opens the
-        options band: the game did not freeze on the screenshot."""
+    def hold_f1_then_quit(self, session, midi, digi):
+        """Holds F1 in a human turn, then opens the options band with ESC (the
+        game did not freeze on the screenshot) and quits with Q.  Returns the
+        write calls the game made while F1 was held."""
         session.wait_menu()
         session.start_two_player_match()
+        before = write_calls(session.game.pid)
         with session.xvfb.holding("F1"):
             time.sleep(0.5)
+        calls = write_calls(session.game.pid) - before
         session.press("Escape")
-        session.wait_screen(escape_band, "the options band after F1", timeout=15)
+        session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
+                            "the options band after F1", timeout=15)
         session.press("q")
         self.assertEqual(session.game.wait(), 0, session.game.output())
+        return calls
 
     def test_fifos_under_the_game_names_are_left_alone(self):
         def make_fifos(folder):
@@ -175,8 +180,7 @@ class FifosAndFullDisk(unittest.TestCase):
 
         with play.Session(prepare=make_fifos) as session:
             self.assertEqual(session.game.output(), h.START_BANNER + h.NO_SOUND)
-            self.check_f1_leaves_picture_and_game_answers(
-                session, lambda i: play.options_band_shown(i, 220, 220))
+            self.hold_f1_then_quit(session, 220, 220)
             for name in GAME_NAMES:
                 self.assertTrue(is_fifo(session.folder.file(name)), name)
             self.assertEqual(temporaries(session.folder), [])
@@ -186,21 +190,11 @@ class FifosAndFullDisk(unittest.TestCase):
         # Room for the settings file, not for a screenshot.
         with play.Session(files={"kirr.ini": SETTINGS, "kirr_pic.pcx": old_picture},
                           preexec=limited_file_size(4096, signal_ignored=True)) as session:
-            session.wait_menu()
-            session.start_two_player_match()
-            before = write_calls(session.game.pid)
-            with session.xvfb.holding("F1"):
-                time.sleep(0.5)
-            calls = write_calls(session.game.pid) - before
+            calls = self.hold_f1_then_quit(session, 40, 50)
             # Each failed screenshot is one short write and one refused; a
             # writer that carries on after an error makes some 200,000 calls
             # per screenshot.
             self.assertLess(calls, 20000, "write calls while F1 was held on a full disk")
-            session.press("Escape")
-            session.wait_screen(lambda i: play.options_band_shown(i, 40, 50),
-                                "the options band after F1", timeout=15)
-            session.press("q")
-            self.assertEqual(session.game.wait(), 0, session.game.output())
             with open(session.folder.file("kirr_pic.pcx"), "rb") as source:
                 self.assertEqual(source.read(), old_picture)
             self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (40, 50))
