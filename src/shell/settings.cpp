@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include <atomic>
 #include <cctype>
 #include <climits>
 #include <cstring>
@@ -18,8 +19,8 @@ constexpr std::size_t SETTINGS_READ_LIMIT = 64 * 1024;
 
 // Not before the file was read, and not when it exists but could not be
 // read: rewriting it then would replace the player's settings with the
-// defaults.
-bool settings_may_be_rewritten = false;
+// defaults. Read by the exit of a lost display from another thread.
+std::atomic<bool> settings_may_be_rewritten{false};
 
 // The atoi rules (white space, optional sign, digits up to the first other
 // character, no digits give 0), but a number too big for an int is held at
