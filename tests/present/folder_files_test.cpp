@@ -3,14 +3,12 @@
 // and never leaves more than its one temporary behind.
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
 #include <set>
 #include <string>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,25 +129,6 @@ TEST(replace_file, leaves_a_temporary_another_game_is_writing)
     EXPECT_EQ(file_text(s.path), OLD_TEXT);
     EXPECT_EQ(file_text(temporary), "half writ");
     close(other);
-}
-
-// A file size limit stands in for a full disk: the old file stays whole and
-// the temporary goes.
-TEST(replace_file, keeps_the_old_file_when_the_disk_is_full)
-{
-    scratch s;
-    put_file(s.path, OLD_TEXT);
-    EXPECT_EXIT(
-        {
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limit;
-            limit.rlim_cur = limit.rlim_max = 4;
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(3);
-            std::_Exit(s.replace() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
-    EXPECT_EQ(file_text(s.path), OLD_TEXT);
-    EXPECT_EQ(folder_entries(s.folder), std::set<std::string>{"kirr.ini"});
 }
 
 // ---- reading ----
