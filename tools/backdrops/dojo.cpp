@@ -127,7 +127,7 @@ void wainscot(image &img)
     for (int y = SCREEN_BOTTOM + 1; y <= FLOOR_TOP; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
             float grain = fractal_noise(float(x) / 30.0f, float(y) / 1.5f, 61, 3);
-            float level = 2.5f + grain * 2.0f + sun_at(float(x)) * 2.0f;
+            float level = 1.5f + grain * 1.5f + sun_at(float(x)) * 1.5f;
             if (x % 40 == 0) level = 1.0f;
             if (y <= SCREEN_BOTTOM + 2) level = 7.0f;
             img.set(x, y, ramp_dithered(pal::WOOD, level, x, y));
@@ -204,7 +204,7 @@ void plank_floor(image &img)
             float in_plank = plank - float(index);
             float grain = fractal_noise(p.across * 40.0f, float(y) / 1.5f, 71 + uint32_t(index & 7), 3);
             float tone = hash_unit(index, 0, 72) * 1.4f;
-            float level = 2.5f + tone + grain * 2.0f;
+            float level = 4.5f + tone + grain * 2.0f;
             uint8_t c = ramp_dithered(pal::WOOD, level, x, y);
             if (in_plank < 0.06f) c = uint8_t(pal::ramp(pal::WOOD, 0));
             img.set(x, y, c);
