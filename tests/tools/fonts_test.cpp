@@ -31,6 +31,19 @@ std::pair<int, int> ink_rows(const font_glyph &g)
 
 const font_glyph &glyph(const mono_font &f, char c) { return f.glyphs[size_t(c - f.first)]; }
 
+// Whether a row without ink lies between the glyph's top and bottom ink:
+// a dot kept apart from its stem.
+bool has_blank_row_inside(const font_glyph &g)
+{
+    auto [top, bottom] = ink_rows(g);
+    for (int y = top; y <= bottom; ++y) {
+        int row = 0;
+        for (int x = 0; x < g.w; ++x) row += g.bits[size_t(y * g.w + x)];
+        if (row == 0) return true;
+    }
+    return false;
+}
+
 TEST(status_font, trimming_keeps_all_ink_but_the_tops_of_the_i_and_j_dots)
 {
     mono_font strike = rasterise_strike(TERMINUS_BOLD_PATH, 12);
@@ -58,15 +71,7 @@ TEST(status_font, letters_share_a_baseline_and_descenders_hang_below_it)
     for (char c : std::string("ABHXabcemnoxz0123456789")) EXPECT_EQ(ink_rows(glyph(status, c)).second, baseline) << c;
     for (char c : std::string("gjpqy")) EXPECT_GE(ink_rows(glyph(status, c)).second, baseline + 2) << c;
     // The dot of the i stays apart from its stem.
-    const font_glyph &i = glyph(status, 'i');
-    auto [top, bottom] = ink_rows(i);
-    bool gap = false;
-    for (int y = top; y <= bottom; ++y) {
-        int row = 0;
-        for (int x = 0; x < i.w; ++x) row += i.bits[size_t(y * i.w + x)];
-        gap = gap || row == 0;
-    }
-    EXPECT_TRUE(gap);
+    EXPECT_TRUE(has_blank_row_inside(glyph(status, 'i')));
 }
 
 // Length of the run of ink through (x, y), across or down.
@@ -134,17 +139,7 @@ TEST(main_font, letters_share_a_baseline_and_marks_stay_apart)
     for (char c : std::string("ABHXabcemnoxz0123456789!")) EXPECT_EQ(ink_rows(glyph(main, c)).second, baseline) << c;
     for (char c : std::string("gjpqy")) EXPECT_GE(ink_rows(glyph(main, c)).second, baseline + 2) << c;
     // A blank row between stem and dot: "Kirr!" must not read "Kirrl".
-    for (char c : std::string("!?ij")) {
-        const font_glyph &g = glyph(main, c);
-        auto [top, bottom] = ink_rows(g);
-        bool gap = false;
-        for (int y = top; y <= bottom; ++y) {
-            int row = 0;
-            for (int x = 0; x < g.w; ++x) row += g.bits[size_t(y * g.w + x)];
-            gap = gap || row == 0;
-        }
-        EXPECT_TRUE(gap) << c;
-    }
+    for (char c : std::string("!?ij")) EXPECT_TRUE(has_blank_row_inside(glyph(main, c))) << c;
 }
 
 }  // namespace
