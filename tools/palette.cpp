@@ -12,12 +12,12 @@ struct rgb_f { float r, g, b; };
 // Each ramp runs through three anchor colours (dark, middle, light) and is
 // then shaded: `cool` is how far its darkest level leans toward blue-violet,
 // `warm` how far its lightest leans toward yellow.
-struct ramp_spec {
+struct ramp_design {
     rgb_f dark, mid, light;
     float cool, warm;
 };
 
-const ramp_spec RAMPS[RAMP_COUNT] = {
+const ramp_design RAMPS[RAMP_COUNT] = {
     {{3, 3, 5}, {28, 28, 30}, {56, 56, 56}, 0.55f, 0.30f},     // GREY
     {{18, 9, 8}, {46, 30, 22}, {62, 50, 40}, 0.45f, 0.25f},    // SKIN
     {{9, 4, 3}, {33, 17, 8}, {55, 39, 22}, 0.50f, 0.30f},      // WOOD
@@ -71,7 +71,7 @@ rgb_f warm_of(const rgb_f &c)
 
 uint8_t component(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 63.0f))); }
 
-rgb shade(const ramp_spec &s, int level)
+rgb shade(const ramp_design &s, int level)
 {
     float t = float(level) / float(RAMP_LEVELS - 1);
     rgb_f c = level < 8 ? lerp(s.dark, s.mid, float(level) / 8.0f) : lerp(s.mid, s.light, float(level - 8) / 7.0f);
