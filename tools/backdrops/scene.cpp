@@ -74,9 +74,6 @@ floor_point on_floor(int x, int y, float vanish_x, float horizon_y)
     return {(float(x) + 0.5f - vanish_x) / below, below};
 }
 
-float opening_x(int column) { return 40.0f + 48.0f * float(column); }
-float opening_y(int row) { return 31.0f + 46.5f * float(row); }
-
 void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, const rgb_f &halo, float halo_r)
 {
     for (int y = int(cy - halo_r); y <= int(cy + halo_r); ++y)

@@ -34,10 +34,6 @@ void tint(image &img, int x, int y, const rgb_f &toward, float t);
 // that runs toward the vanishing point, `near` grows toward the viewer.
 struct floor_point { float across, near; };
 floor_point on_floor(int x, int y, float vanish_x, float horizon_y);
-// The centre x of board column c (0..5) and the middle y of board row r
-// (0..3) in scene pixels: where a prop shows whole through an opening.
-float opening_x(int column);
-float opening_y(int row);
 // A round glowing disc (sun or moon) with a soft halo.
 void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, const rgb_f &halo, float halo_r);
 
