@@ -7,6 +7,10 @@
 //   242..252   single accent colours
 //   253        pure white (the last entry above 50 in all three: the white index)
 //   254, 255   animated by the game (critical outline, victory banner)
+//
+// Every ramp is hue-shifted the way a painter shades: its dark levels lean
+// toward blue and purple, its light levels toward yellow, so shadows look
+// cool and lit faces warm whatever the material.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -25,20 +29,22 @@ constexpr int BANNER = 255;
 enum ramp_name {
     GREY,     // neutral grey, near black to light grey
     SKIN,     // warm skin tones
-    HAIR,     // browns for hair, leather, earth
+    WOOD,     // browns: wood, leather, hair, earth
     RED,      // cloth red
     BLUE,     // cloth blue
     GREEN,    // cloth green
     PURPLE,   // cloth purple
     GOLD,     // ochre to gold, yellow cloth, brass
     STONE,    // blue-grey stone
-    WOOD,     // reddish wood
     SKY,      // deep blue to pale sky
     DUSK,     // violet through rose to orange glow
     FOLIAGE,  // dark to light leaf green
     FIRE,     // dark red through orange to yellow
     SAND,     // desert sand
-    RAMP_COUNT
+    HAZE,     // deep indigo through violet to a pale lavender haze
+    RAMP_COUNT,
+    // Browns that were once ramps of their own and now share WOOD.
+    HAIR = WOOD,
 };
 
 constexpr int RAMP_LEVELS = 16;

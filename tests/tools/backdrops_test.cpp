@@ -70,6 +70,42 @@ TEST(backdrops, each_scene_has_a_floor_below_the_board)
     }
 }
 
+// Whether a scene pixel shows in a match: through one of the 24 openings
+// of the board frame (doubled on screen), beside the frame, or on the
+// floor below it.
+bool shows_in_play(int x, int y)
+{
+    if (x < 8 || x > 311 || y > 201) return true;
+    bool in_column = (x - 24) % 48 < 32 && x >= 24 && x <= 295;
+    bool in_row = false;
+    for (int row = 0; row < 4; ++row) {
+        int top = (31 + 93 * row) / 2, bottom = (92 + 93 * row) / 2;
+        in_row = in_row || (y >= top && y <= bottom);
+    }
+    return in_column && in_row;
+}
+
+// Painted scenes, not a few flat bands: each uses at least 48 entries of
+// the palette, and what the players see of it during a match most of them.
+TEST(backdrops, every_scene_is_painted_in_many_colours_where_it_shows)
+{
+    for (int n = 1; n <= 6; ++n) {
+        std::string file = "back" + std::to_string(n) + ".pcx";
+        PALETTE p;
+        BITMAP *bmp = load_pcx(file.c_str(), p);
+        ASSERT_NE(bmp, nullptr) << file;
+        std::set<int> all, seen;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                all.insert(getpixel(bmp, x, y));
+                if (shows_in_play(x, y)) seen.insert(getpixel(bmp, x, y));
+            }
+        EXPECT_GE(all.size(), 48u) << file;
+        EXPECT_GE(seen.size(), 40u) << file;
+        destroy_bitmap(bmp);
+    }
+}
+
 TEST(icon, is_a_48_pixel_square_png)
 {
     FILE *f = std::fopen("kirr.png", "rb");

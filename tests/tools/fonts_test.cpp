@@ -1,5 +1,5 @@
-// The fonts made from Terminus: the status font's trim to ten rows keeps
-// every glyph whole, and both fonts keep the strike's shapes.
+// The two fonts: the status font, Terminus trimmed to ten rows, keeps every
+// glyph whole; the main font is bold display lettering with even strokes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,6 +31,19 @@ std::pair<int, int> ink_rows(const font_glyph &g)
 
 const font_glyph &glyph(const mono_font &f, char c) { return f.glyphs[size_t(c - f.first)]; }
 
+// Whether a row without ink lies between the glyph's top and bottom ink:
+// a dot kept apart from its stem.
+bool has_blank_row_inside(const font_glyph &g)
+{
+    auto [top, bottom] = ink_rows(g);
+    for (int y = top; y <= bottom; ++y) {
+        int row = 0;
+        for (int x = 0; x < g.w; ++x) row += g.bits[size_t(y * g.w + x)];
+        if (row == 0) return true;
+    }
+    return false;
+}
+
 TEST(status_font, trimming_keeps_all_ink_but_the_tops_of_the_i_and_j_dots)
 {
     mono_font strike = rasterise_strike(TERMINUS_BOLD_PATH, 12);
@@ -58,29 +71,75 @@ TEST(status_font, letters_share_a_baseline_and_descenders_hang_below_it)
     for (char c : std::string("ABHXabcemnoxz0123456789")) EXPECT_EQ(ink_rows(glyph(status, c)).second, baseline) << c;
     for (char c : std::string("gjpqy")) EXPECT_GE(ink_rows(glyph(status, c)).second, baseline + 2) << c;
     // The dot of the i stays apart from its stem.
-    const font_glyph &i = glyph(status, 'i');
-    auto [top, bottom] = ink_rows(i);
-    bool gap = false;
-    for (int y = top; y <= bottom; ++y) {
-        int row = 0;
-        for (int x = 0; x < i.w; ++x) row += i.bits[size_t(y * i.w + x)];
-        gap = gap || row == 0;
-    }
-    EXPECT_TRUE(gap);
+    EXPECT_TRUE(has_blank_row_inside(glyph(status, 'i')));
 }
 
-TEST(main_font, is_the_ten_by_twenty_strike_whole)
+// Length of the run of ink through (x, y), across or down.
+int run_through(const font_glyph &g, int x, int y, bool across)
 {
-    mono_font strike = rasterise_strike(TERMINUS_BOLD_PATH, 20);
+    auto at = [&](int px, int py) { return px >= 0 && py >= 0 && px < g.w && py < g.h && g.bits[size_t(py * g.w + px)]; };
+    if (!at(x, y)) return 0;
+    int n = 1;
+    for (int k = 1; at(across ? x - k : x, across ? y : y - k); ++k) ++n;
+    for (int k = 1; at(across ? x + k : x, across ? y : y + k); ++k) ++n;
+    return n;
+}
+
+// The thickness of the first stroke met along a line: across row `at`
+// from the left (a stem), or down the column `at` pixels right of the
+// glyph's leftmost ink from the top (a bar).
+int first_stroke(const font_glyph &g, bool stem, int at)
+{
+    if (stem) {
+        for (int x = 0; x < g.w; ++x)
+            if (g.bits[size_t(at * g.w + x)]) return run_through(g, x, at, true);
+        return 0;
+    }
+    int left = g.w;
+    for (int y = 0; y < g.h; ++y)
+        for (int x = 0; x < g.w; ++x)
+            if (g.bits[size_t(y * g.w + x)] && x < left) left = x;
+    for (int y = 0; y < g.h; ++y)
+        if (g.bits[size_t(y * g.w + left + at)]) return run_through(g, left + at, y, false);
+    return 0;
+}
+
+TEST(main_font, is_a_proportional_face_twenty_rows_high_with_ink_in_every_glyph)
+{
     mono_font main = make_main_font();
+    ASSERT_EQ(main.first, 32);
     ASSERT_EQ(main.glyphs.size(), 95u);
     for (int c = 33; c <= 126; ++c) {
-        const font_glyph &g = glyph(main, char(c));
-        EXPECT_EQ(g.h, 20) << char(c);
-        EXPECT_EQ(g.w, 10) << char(c);
-        EXPECT_EQ(g.bits, glyph(strike, char(c)).bits) << char(c);
-        EXPECT_GT(ink(g), 0) << char(c);
+        EXPECT_EQ(glyph(main, char(c)).h, 20) << char(c);
+        EXPECT_GT(ink(glyph(main, char(c))), 0) << char(c);
     }
+    EXPECT_LT(glyph(main, 'i').w, glyph(main, 'm').w);
+    EXPECT_LT(glyph(main, 'l').w, glyph(main, 'W').w);
+}
+
+// Bold lettering: every stem and bar two pixels thick, so a stretched
+// banner shows even strokes rather than hairlines next to slabs.
+TEST(main_font, stems_and_bars_are_two_pixels_thick)
+{
+    mono_font main = make_main_font();
+    auto [cap_top, cap_bottom] = ink_rows(glyph(main, 'H'));
+    int low = (cap_top + cap_bottom) / 2 + 2;  // below the middle bars of E, H and K
+    struct stroke_case { char c; bool stem; int at; };
+    const stroke_case cases[] = {{'H', true, low},  {'I', true, low},  {'l', true, low}, {'E', true, low},
+                                 {'D', true, low},  {'K', true, low},  {'n', true, low}, {'r', true, low},
+                                 {'T', false, 1},   {'Z', false, 1},   {'7', false, 1},  {'E', false, 4}};
+    for (const stroke_case &k : cases)
+        EXPECT_EQ(first_stroke(glyph(main, k.c), k.stem, k.at), 2) << k.c << (k.stem ? " stem" : " top bar");
+}
+
+TEST(main_font, letters_share_a_baseline_and_marks_stay_apart)
+{
+    mono_font main = make_main_font();
+    int baseline = ink_rows(glyph(main, 'H')).second;
+    for (char c : std::string("ABHXabcemnoxz0123456789!")) EXPECT_EQ(ink_rows(glyph(main, c)).second, baseline) << c;
+    for (char c : std::string("gjpqy")) EXPECT_GE(ink_rows(glyph(main, c)).second, baseline + 2) << c;
+    // A blank row between stem and dot: "Kirr!" must not read "Kirrl".
+    for (char c : std::string("!?ij")) EXPECT_TRUE(has_blank_row_inside(glyph(main, c))) << c;
 }
 
 }  // namespace

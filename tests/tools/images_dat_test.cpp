@@ -3,6 +3,7 @@
 // on the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -209,6 +210,72 @@ TEST_F(images_dat, walls_wear_down_stage_by_stage)
     EXPECT_LT(damage[0], damage[1]);
     EXPECT_LT(damage[1], damage[2]);
     EXPECT_GT(damage[2] - damage[0], 40) << "missing bricks show";
+}
+
+// The red gem's highlight is a soft round spot: a white core several
+// pixels across, ringed by the red's light shades before the body.
+TEST_F(images_dat, red_gem_has_a_soft_round_highlight)
+{
+    BITMAP *red = bitmap(10);
+    int white = 0, x0 = 32, y0 = 31, x1 = -1, y1 = -1;
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (getpixel(red, x, y) == pal::WHITE) {
+                ++white;
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    ASSERT_GE(white, 6) << "a spot, not a glint";
+    EXPECT_GE(x1 - x0, 2);
+    EXPECT_GE(y1 - y0, 2);
+    EXPECT_LE(std::abs((x1 - x0) - (y1 - y0)), 1) << "round";
+    std::set<int> ring;
+    for (int y = y0 - 3; y <= y1 + 3; ++y)
+        for (int x = x0 - 3; x <= x1 + 3; ++x) {
+            int c = getpixel(red, x, y);
+            if (c >= pal::ramp(pal::RED, 11) && c <= pal::ramp(pal::RED, 15)) ring.insert(c);
+        }
+    EXPECT_GE(ring.size(), 3u) << "the spot fades through the red's light shades";
+}
+
+// The blue diamond's shaded lower right facet stays lighter than the dark
+// ground of its quadrant, so the gem keeps its outline there.
+TEST_F(images_dat, blue_diamond_shaded_facet_stands_off_the_ground)
+{
+    BITMAP *blue = bitmap(1);
+    const RGB *p = palette_of(dat);
+    auto in_blue = [](int c) { return pal::ramp(pal::BLUE, 0) <= c && c <= pal::ramp(pal::BLUE, 15); };
+    float facet = 0, ground = 0;
+    int facet_n = 0, ground_n = 0;
+    for (int y = 0; y < 31; ++y)
+        for (int x = 0; x < 32; ++x) {
+            int c = getpixel(blue, x, y);
+            float dx = float(x) + 0.5f - 16.0f, dy = float(y) + 0.5f - 15.5f;
+            if (in_blue(c) && dx > 2 && dy > 2) facet += luminance(p[c]), ++facet_n;
+            if (pal::ramp(pal::STONE, 0) <= c && c <= pal::ramp(pal::STONE, 15)) ground += luminance(p[c]), ++ground_n;
+        }
+    ASSERT_GT(facet_n, 20);
+    EXPECT_GT(facet / float(facet_n), ground / float(ground_n) + 3.0f);
+}
+
+// The wall crumbles: cracks show a dark split with a lit lip below it, and
+// at the last stage dust lies along its foot.
+TEST_F(images_dat, walls_crack_in_two_tones_and_leave_dust_at_the_last_stage)
+{
+    const RGB *p = palette_of(dat);
+    auto foot = [&](int object) {
+        float sum = 0;
+        for (int y = 29; y < 31; ++y)
+            for (int x = 0; x < 32; ++x) sum += luminance(p[getpixel(bitmap(object), x, y)]);
+        return sum / 64.0f;
+    };
+    EXPECT_GT(foot(14), foot(12) + 8.0f) << "dust at the foot of the last stage";
+    EXPECT_LT(foot(13), foot(12) + 4.0f) << "no dust before the last stage";
+    BITMAP *cracked = bitmap(13);
+    int lit_lips = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (getpixel(cracked, x, y) == pal::SHADOW && luminance(p[getpixel(cracked, x, y + 1)]) > 20.0f) ++lit_lips;
+    EXPECT_GE(lit_lips, 10);
 }
 
 }  // namespace

@@ -21,6 +21,13 @@ image make_mountains()
             }
         }
     shade_below(img, ridge(150, 70, 55, 3), FLOOR_TOP, {36, 16, 36}, {24, 10, 28});
+    // Haze pooling in the far valleys, lit by the low sun.
+    for (int y = 120; y <= FLOOR_TOP; ++y)
+        for (int x = 0; x < SCENE_W; ++x) {
+            float n = fractal_noise(float(x) / 24.0f, float(y) / 5.0f, 13, 3);
+            float sun = std::max(0.0f, 1.0f - std::fabs(float(x) - 232.0f) / 160.0f);
+            tint(img, x, y, {58, 34, 30}, std::max(0.0f, n - 0.45f) * (0.3f + sun * 0.5f));
+        }
     shade_below(img, ridge(178, 50, 40, 7), FLOOR_TOP, {20, 8, 24}, {13, 5, 18});
     shade_below(img, ridge(198, 22, 30, 9), FLOOR_TOP, {10, 4, 13}, {6, 3, 9});
     // The ledge: dark rock, its broken top catching the evening light.
@@ -35,6 +42,9 @@ image make_mountains()
                 continue;
             }
             img.set(x, y, ramp_dithered(pal::HAIR, level, x, y));
+            // The evening light rakes across the rock from the sun's side.
+            float sun = std::max(0.0f, 1.0f - std::fabs(float(x) - 232.0f) / 200.0f);
+            tint(img, x, y, {60, 30, 26}, sun * (1.0f - depth * 0.5f) * std::max(0.0f, n - 0.25f));
         }
     return img;
 }

@@ -55,6 +55,25 @@ void shade_below(image &img, const std::vector<int> &top, int y_bottom, const rg
     }
 }
 
+rgb_f colour_at(const image &img, int x, int y)
+{
+    const pal::rgb &c = pal::game_palette()[img.at(x, y)];
+    return {float(c.r), float(c.g), float(c.b)};
+}
+
+void tint(image &img, int x, int y, const rgb_f &toward, float t)
+{
+    if (x < 0 || y < 0 || x >= img.w || y >= img.h || t <= 0.0f) return;
+    rgb_f c = mix(colour_at(img, x, y), toward, std::min(1.0f, t));
+    img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
+}
+
+floor_point on_floor(int x, int y, float vanish_x, float horizon_y)
+{
+    float below = std::max(1.0f, float(y) + 0.5f - horizon_y);
+    return {(float(x) + 0.5f - vanish_x) / below, below};
+}
+
 void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, const rgb_f &halo, float halo_r)
 {
     for (int y = int(cy - halo_r); y <= int(cy + halo_r); ++y)
@@ -65,11 +84,8 @@ void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, co
                 img.set(x, y, colour_dithered(core.r, core.g, core.b, x, y, 1.0f));
             } else if (d < halo_r) {
                 // Blend the halo over what is there, by the palette colour already drawn.
-                const pal::rgb &under = pal::game_palette()[img.at(x, y)];
                 float t = (1.0f - (d - r) / (halo_r - r));
-                t = t * t * 0.7f;
-                rgb_f c = mix({float(under.r), float(under.g), float(under.b)}, halo, t);
-                img.set(x, y, colour_dithered(c.r, c.g, c.b, x, y, 1.5f));
+                tint(img, x, y, halo, t * t * 0.7f);
             }
         }
 }

@@ -24,6 +24,16 @@ std::vector<int> ridge(float base, float amplitude, float scale, uint32_t seed, 
 void fill_below(image &img, const std::vector<int> &top, int y_bottom, uint8_t c);
 // Fills below a ridge with a vertical gradient from the ridge to y_bottom.
 void shade_below(image &img, const std::vector<int> &top, int y_bottom, const rgb_f &near_top, const rgb_f &bottom);
+// The colour a pixel shows now, on the 0..63 scale.
+rgb_f colour_at(const image &img, int x, int y);
+// Moves a pixel's colour part of the way (t, 0..1) toward another colour,
+// dithered: haze, glow and shade laid over what is drawn.
+void tint(image &img, int x, int y, const rgb_f &toward, float t);
+// A point on the floor plane of a scene whose horizon lies at horizon_y and
+// whose lines of sight meet at vanish_x: `across` is constant along a line
+// that runs toward the vanishing point, `near` grows toward the viewer.
+struct floor_point { float across, near; };
+floor_point on_floor(int x, int y, float vanish_x, float horizon_y);
 // A round glowing disc (sun or moon) with a soft halo.
 void glowing_disc(image &img, float cx, float cy, float r, const rgb_f &core, const rgb_f &halo, float halo_r);
 

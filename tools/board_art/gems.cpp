@@ -26,6 +26,9 @@ void draw_gem_shadow(image &img, float cx, float cy, float radius, bool diamond)
 void draw_round_gem(image &img, float cx, float cy, float r)
 {
     float rim = 1.0f - 1.6f / r;  // a dark rim about one and a half pixels wide
+    // The window of light mirrored in the glossy surface: a soft round spot
+    // up to the left, fading through the red's light shades into the body.
+    float hx = cx - r * 0.34f, hy = cy - r * 0.38f, hr = r * 0.46f;
     for (int y = int(cy - r - 1); y <= int(cy + r + 1); ++y)
         for (int x = int(cx - r - 1); x <= int(cx + r + 1); ++x) {
             float dx = (float(x) + 0.5f - cx) / r, dy = (float(y) + 0.5f - cy) / r;
@@ -34,15 +37,13 @@ void draw_round_gem(image &img, float cx, float cy, float r)
             float nz = std::sqrt(1.0f - d2);
             float lit = dx * LX + dy * LY + nz * LZ;
             float diffuse = std::max(0.0f, lit);
-            // Reflection of the light about the normal, seen from the front.
-            float rz = 2.0f * lit * nz - LZ;
-            float shine = std::pow(std::max(0.0f, rz), 24.0f);
             // Light gathers at the far side inside the gem.
             float glow = std::max(0.0f, dx * 0.5f + dy * 0.7f) * (1.0f - nz) * 3.5f;
-            float level = 1.5f + diffuse * 9.0f + glow;
+            float h = std::hypot(float(x) + 0.5f - hx, float(y) + 0.5f - hy) / hr;
+            float spot = h < 1.0f ? (1.0f - h * h) : 0.0f;
+            float level = 1.5f + diffuse * 9.0f + glow + spot * 6.0f;
             uint8_t c = ramp_dithered(pal::RED, level, x, y);
-            if (shine > 0.55f) c = uint8_t(pal::WHITE);
-            else if (shine > 0.25f) c = uint8_t(pal::ramp(pal::RED, 15));
+            if (spot > 0.72f + dither_threshold(x, y) * 0.16f) c = uint8_t(pal::WHITE);
             if (d2 > rim * rim) c = uint8_t(pal::DEEP_RED);
             img.set(x, y, c);
         }
@@ -59,16 +60,18 @@ void draw_cut_diamond(image &img, float cx, float cy, float r)
             if (d > r) continue;
             float level;
             if (d < table) {
-                level = 10.0f - (dx + dy) / r * 3.5f;
+                level = 11.0f - (dx + dy) / r * 3.0f;
             } else {
                 // Four sloping facets, each lit by how it faces the light.
                 bool left = dx < 0, top = dy < 0;
+                // Kept bright enough that the shaded lower right facet still
+                // stands out from the dark cell ground.
                 float face = (left ? 0.7f : -0.4f) + (top ? 0.8f : -0.5f);
                 float across = (d - table) / (r - table);
-                level = 6.5f + face * 3.5f - across * 1.5f;
+                level = 9.0f + face * 2.2f - across * 0.8f;
             }
             uint8_t c = ramp_dithered(pal::BLUE, level, x, y);
-            if (d > r - 1.3f * edge) c = uint8_t(pal::ramp(pal::BLUE, 1));
+            if (d > r - 1.3f * edge) c = uint8_t(pal::ramp(pal::BLUE, dx < 0 || dy < 0 ? 3 : 6));
             // Facet edges catch the light.
             if (std::fabs(std::fabs(dx) - std::fabs(dy)) < 0.8f * edge && d >= table && d <= r - 1.3f * edge)
                 c = uint8_t(pal::ramp(pal::BLUE, dx < 0 || dy < 0 ? 13 : 6));

@@ -1,6 +1,8 @@
 // The wall pictures: one brick wall in three stages of wear. Each picture
 // fills a quadrant and the four quadrants of a cell join into one wall, so
-// the courses and joints repeat every 32 x 31 pixels.
+// the courses and joints repeat every 32 x 31 pixels. As the wall soaks up
+// pieces it cracks, its bricks lose corners and then fall out, and at the
+// last stage dust and crumbs lie at its foot.
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ const int COURSE_TOP[5] = {0, 8, 16, 24, 31};
 constexpr int BRICK_W = 16;
 
 struct brick_at {
-    int course, index;         // which brick
+    int course, column;        // which brick: its course and its place along it
     int left, top, w, h;       // its face, without mortar
 };
 
@@ -23,17 +25,32 @@ brick_at find_brick(int x, int y)
     int course = 0;
     while (y >= COURSE_TOP[course + 1]) ++course;
     int offset = (course % 2) ? BRICK_W / 2 : 0;
-    int bx = (x + offset) / BRICK_W;
-    int left = bx * BRICK_W - offset;
-    return {course, (bx % 2) + course * 2, left + 1, COURSE_TOP[course] + 1, BRICK_W - 1,
+    int column = (x + offset) / BRICK_W;
+    int left = column * BRICK_W - offset;
+    return {course, column, left + 1, COURSE_TOP[course] + 1, BRICK_W - 1,
             COURSE_TOP[course + 1] - COURSE_TOP[course] - 1};
 }
 
-// The bricks missing at each stage, by (course, index).
+// A brick the wall loses at a given stage: gone when hits_left <= stage.
+struct lost_brick { int stage, course, column; };
+const lost_brick LOST[] = {{2, 1, 1}, {1, 2, 0}, {1, 0, 1}};
+
 bool brick_missing(const brick_at &b, int hits_left)
 {
-    if (hits_left >= 2) return false;
-    return (b.course == 1 && b.index == 2) || (b.course == 2 && b.index == 5);
+    for (const lost_brick &l : LOST)
+        if (hits_left <= l.stage && b.course == l.course && b.column == l.column) return true;
+    return false;
+}
+
+// A chipped corner: bricks whose hash falls under the stage's share lose a
+// triangle at one corner.
+bool chipped(const brick_at &b, int fx, int fy, int hits_left)
+{
+    float share = hits_left == 3 ? 0.0f : hits_left == 2 ? 0.35f : 0.7f;
+    if (hash_unit(b.course, b.column, 77) >= share) return false;
+    int corner = int(hash_xy(b.course, b.column, 78) % 4);
+    int cx = corner % 2 ? b.w - 1 - fx : fx, cy = corner / 2 ? b.h - 1 - fy : fy;
+    return cx + cy < 4;
 }
 
 // A crack: a jagged line that the wall gains at a given stage.
@@ -47,6 +64,7 @@ const crack CRACKS[] = {
     {1, 18, 3, 26, 12, 4}, {1, 12, 15, 20, 26, 5}, {1, 27, 2, 30, 7, 6},
 };
 
+// Two tones: the dark split, and below it the lit lip of the broken edge.
 void draw_crack(image &img, const crack &c)
 {
     int steps = std::max(std::abs(c.x1 - c.x0), std::abs(c.y1 - c.y0));
@@ -58,7 +76,21 @@ void draw_crack(image &img, const crack &c)
         int x = int(std::lround(float(c.x0) + float(c.x1 - c.x0) * t + jitter * 0.7f));
         int y = int(std::lround(float(c.y0) + float(c.y1 - c.y0) * t - jitter * 0.7f));
         img.set(x, y, uint8_t(pal::SHADOW));
-        if (x + 1 < img.w && i % 3 == 0) img.set(x + 1, y, uint8_t(pal::ramp(pal::HAIR, 2)));
+        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::WOOD, 8)));
+    }
+}
+
+// Dust and crumbs piled low along the foot of the wall.
+void dust_at_foot(image &img)
+{
+    for (int x = 0; x < QUADRANT_W; ++x) {
+        float mound = 2.0f + 2.5f * fractal_noise(float(x) / 6.0f, 0.5f, 91, 2, 6, 0);
+        for (int y = QUADRANT_H - 1; y >= QUADRANT_H - int(mound); --y) {
+            float level = 9.0f + float(QUADRANT_H - 1 - y) * 0.8f - float(x) * 0.05f;
+            uint8_t c = ramp_dithered(pal::SAND, level, x, y);
+            if (hash_unit(x, y, 92) < 0.18f) c = uint8_t(pal::ramp(pal::WOOD, 5));  // crumbs of brick
+            img.set(x, y, c);
+        }
     }
 }
 
@@ -83,33 +115,30 @@ image make_wall(int hits_left)
                 bool back_joint = (x + 4) % BRICK_W == 0 || fy == b.h / 2;
                 float level = fy < 2 ? 0.0f : 1.0f + float(fy) / float(b.h) * 1.5f;
                 uint8_t c = fy < 2 ? uint8_t(pal::SHADOW) : ramp_dithered(pal::WOOD, level, x, y);
-                if (back_joint && fy >= 2) c = uint8_t(pal::ramp(pal::HAIR, 1));
+                if (back_joint && fy >= 2) c = uint8_t(pal::ramp(pal::WOOD, 0));
+                if (hits_left == 1 && fy >= b.h - 2 && hash_unit(x, y, 88) < 0.5f)
+                    c = uint8_t(pal::ramp(pal::WOOD, 4));  // crumbs in the bottom of the hole
                 img.set(x, y, c);
                 continue;
             }
-            float tone = hash_unit(b.course, b.index, 21) * 2.0f;
+            if (chipped(b, fx, fy, hits_left)) {
+                img.set(x, y, ramp_dithered(pal::WOOD, 1.5f, x, y));
+                continue;
+            }
+            float tone = hash_unit(b.course, b.column, 21) * 2.0f;
             float grain = fractal_noise(float(x) / 3.0f, float(y) / 3.0f, 31, 2, 0, 0) - 0.5f;
             float level = 5.0f + tone + grain * 2.0f;
             if (fy == 0 || fx == 0) level += 2.5f;              // lit top and left edge
             if (fy == b.h - 1 || fx == b.w - 1) level -= 2.5f;  // shaded bottom and right
-            // Worn walls lose their edges and darken with soot.
+            // Worn walls darken with soot and pits.
             if (hits_left <= 2) level -= 0.6f * float(3 - hits_left);
             uint8_t c = ramp_dithered(pal::WOOD, level, x, y);
             if (hits_left <= 2 && hash_unit(x, y, 55) < 0.04f * float(3 - hits_left))
-                c = uint8_t(pal::ramp(pal::WOOD, 2));  // pits
+                c = uint8_t(pal::ramp(pal::WOOD, 2));
             img.set(x, y, c);
         }
     for (const crack &c : CRACKS)
         if (hits_left <= c.stage) draw_crack(img, c);
-    if (hits_left == 1) {
-        // Crumbs of brick lying in the bottom of the holes.
-        for (int x = 0; x < QUADRANT_W; ++x)
-            for (int y = 0; y < QUADRANT_H; ++y) {
-                brick_at b = find_brick(x, y);
-                int fy = y - b.top;
-                if (brick_missing(b, 1) && fy >= b.h - 2 && hash_unit(x, y, 88) < 0.5f)
-                    img.set(x, y, uint8_t(pal::ramp(pal::WOOD, 4)));
-            }
-    }
+    if (hits_left == 1) dust_at_foot(img);
     return img;
 }
