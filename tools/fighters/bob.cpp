@@ -34,20 +34,21 @@ character_design bob_design(int player)
         // 8 (I): haymaker drawn back
         {-12, 0, 60, 100, -75, 70, -20, 15, 20, 25, 0, 0, FX_NONE},
         // 9 (J): haymaker landing
-        {25, 0, -40, 60, 100, 15, -35, 10, 30, 35, 0, 0, FX_HIT_FIST, SWOOSH_NEAR_ARM, 190},
+        {25, 0, -40, 60, 82, 12, -35, 10, 30, 35, 0, 0, FX_HIT_FIST, SWOOSH_NEAR_ARM, 190, 18},
         // 10 (K): follow-through, off balance
-        {38, 10, -60, 30, 55, 30, -55, 60, 30, 40, 0, 0, FX_SWEAT},
+        {38, 10, -60, 30, 55, 30, -55, 60, 30, 40, 0, 0, FX_SWEAT, 0, 0, 14},
         // 11 (L): hop, knees bent, arms swinging up
-        {10, 0, 100, 30, 120, 30, 0, 80, 40, 70, 20, 20, FX_NONE},
+        {10, 0, 100, 30, 120, 30, 0, 80, 40, 70, 20, 20, FX_NONE, 0, 0, 6},
         // 12 (M): knee up, getting ready to kick
-        {-5, 0, 120, 40, -30, 60, -10, 40, 90, 100, 20, 20, FX_OPEN_HANDS},
+        {-5, 0, 120, 40, -30, 60, -10, 40, 90, 100, 20, 20, FX_OPEN_HANDS, 0, 0, 10},
         // 13 (N): front kick at the top of the hop
-        {-25, 15, -25, 30, 150, 20, -10, 60, 85, 0, 20, -30, FX_OPEN_HANDS | FX_HIT_FOOT, SWOOSH_NEAR_LEG, 30},
+        {-25, 15, -25, 30, 150, 20, -10, 60, 74, 0, 20, -30, FX_OPEN_HANDS | FX_HIT_FOOT, SWOOSH_NEAR_LEG, 30, 14},
         // 14 (O): coming down, arms flailing
-        {5, 0, 110, 30, 135, 20, -10, 25, 20, 30, 30, 30, FX_OPEN_HANDS},
+        {5, 0, 110, 30, 135, 20, -10, 25, 20, 30, 30, 30, FX_OPEN_HANDS, 0, 0, 8},
     };
     // shrugging, open hands out: who, me?
     d.portrait = {-3, 12, 25, 75, 35, 70, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
     d.emblem = player == 1 ? pal::SKY : pal::FOLIAGE;
+    d.knock_down_offset = 8;
     return d;
 }

@@ -21,7 +21,7 @@ character_design kirr_li_design(int player)
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},
         {8, 3, 32, 118, 46, 80, -14, 50, 38, 56, 0, 0, FX_NONE},
         // 2: struck
-        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
+        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -4},
         // 3: reeling
         {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on her knees
@@ -33,24 +33,25 @@ character_design kirr_li_design(int player)
         // 7 (H): crane stance, arms spread
         {0, 0, -60, 40, 120, 30, -5, 5, 80, 110, 0, 20, FX_OPEN_HANDS},
         // 8 (I): stepping jab
-        {15, 0, 30, 120, 88, 0, -35, 10, 35, 40, 0, 0, FX_NONE},
+        {15, 0, 30, 120, 88, 0, -35, 10, 35, 40, 0, 0, FX_NONE, 0, 0, 20},
         // 9 (J): cross
-        {20, 0, 90, 0, -20, 125, -42, 5, 32, 38, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
+        {20, 0, 90, 0, -20, 125, -42, 5, 32, 38, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST, 0, 0, 30},
         // 10 (K): side kick
-        {-35, 15, -65, 30, 40, 110, -15, 10, 100, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 45},
+        {-35, 15, -65, 30, 40, 110, -15, 10, 100, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 45, 24},
         // 11 (L): crouch before the leap, arms swung back
-        {35, -10, -100, 10, -85, 10, 40, 105, 55, 105, 0, 0, FX_NONE},
+        {35, -10, -100, 10, -85, 10, 40, 105, 55, 105, 0, 0, FX_NONE, 0, 0, 10},
         // 12 (M): tucked in the air, an arm thrown back
-        {8, 0, -75, 25, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE},
+        {8, 0, -75, 25, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE, 0, 0, 18},
         // 13 (N): flying side kick
-        {-30, 15, -60, 40, 40, 110, 20, 115, 95, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 40},
+        {-30, 15, -60, 40, 40, 110, 20, 115, 95, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 40, 24},
         // 14 (O): switching legs in the air for the next kick
-        {-5, 0, -70, 30, 110, 60, -30, 60, 75, 110, 0, 10, FX_NONE},
+        {-5, 0, -70, 30, 110, 60, -30, 60, 75, 110, 0, 10, FX_NONE, 0, 0, 22},
         // 15 (P): flying front kick with the other leg
-        {-35, 15, 40, 100, -40, 60, 110, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40},
+        {-35, 15, 40, 100, -40, 60, 98, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40, 28},
     };
     // standing calmly, one open hand raised before her
     d.portrait = {0, 5, -10, 15, 40, 130, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
     d.emblem = tunic.ramp;
+    d.knock_down_offset = 8;
     return d;
 }

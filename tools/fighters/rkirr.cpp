@@ -22,7 +22,7 @@ character_design rkirr_design(int player)
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
         {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
         // 2: struck
-        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
+        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -2},
         // 3: reeling
         {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
@@ -30,20 +30,21 @@ character_design rkirr_design(int player)
         // 5: victory, flexing both arms
         {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): fighting crouch
-        {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE},
+        {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE, 0, 0, 5},
         // 7 (H): hopping, fist drawn back
-        {10, 0, 45, 110, -40, 110, -10, 70, 50, 85, 10, 10, FX_NONE},
+        {10, 0, 45, 110, -40, 110, -10, 70, 50, 85, 10, 10, FX_NONE, 0, 0, 26},
         // 8 (I): hopping punch
-        {18, 0, 35, 115, 90, 0, -20, 60, 40, 75, 10, 10, FX_HIT_FIST},
+        {28, 5, 35, 115, 50, 5, -20, 60, 40, 75, 10, 10, FX_HIT_FIST, 0, 0, 36},
         // 9 (J): flying knee
-        {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
+        {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 50},
         // 10 (K): rising uppercut
-        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_HIT_FIST, SWOOSH_NEAR_ARM, 60},
+        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
         // 11 (L): diving down, both fists hammering
-        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175},
+        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT, SWOOSH_NEAR_ARM, 175, 20},
     };
     // flexing an arm, the other fist on his hip
     d.portrait = {0, -8, -40, 120, 95, 95, -8, 0, 7, 0, 0, 0, FX_NONE};
     d.emblem = belt.ramp;
+    d.knock_down_offset = 8;
     return d;
 }
