@@ -258,8 +258,10 @@ TEST_F(fighter_files, every_blow_lands_on_the_opponent)
 {
     // At every step of an attack whose frame shows a burst, placed where the
     // game puts it (its anchor, the step's height code), the burst sits on
-    // the struck opponent's body, whoever the opponent is, on either side.
-    const int reach = 3;
+    // the surface of the struck opponent's body, whoever the opponent is, on
+    // either side: it touches the body but is not buried in it, where the
+    // right fighter, drawn last, would hide the left one's burst.
+    const int reach = 3, buried = 5;
     for (int c = 0; c < ROSTER_SIZE; ++c) {
         std::vector<fighter_frame> built = draw_fighter_frames(c, 1);
         int blows = 0;
@@ -277,15 +279,19 @@ TEST_F(fighter_files, every_blow_lands_on_the_opponent)
                 for (int o = 0; o < ROSTER_SIZE; ++o) {
                     BITMAP *struck = frame(o, other, STRUCK_FRAME);
                     placed at = place_frame(other, struck, GROUND_LINE);
-                    bool touches = false;
-                    for (int y = by - reach; y <= by + reach && !touches; ++y)
-                        for (int x = bx - reach; x <= bx + reach && !touches; ++x) {
-                            int fx = x - at.x, fy = y - at.y;
-                            touches = fx >= 0 && fy >= 0 && fx < struck->w && fy < struck->h &&
-                                      getpixel(struck, fx, fy) != 0;
+                    auto body_at = [&](int x, int y) {
+                        int fx = x - at.x, fy = y - at.y;
+                        return fx >= 0 && fy >= 0 && fx < struck->w && fy < struck->h && getpixel(struck, fx, fy) != 0;
+                    };
+                    bool touches = false, open = false;
+                    for (int y = by - buried; y <= by + buried; ++y)
+                        for (int x = bx - buried; x <= bx + buried; ++x) {
+                            bool body = body_at(x, y);
+                            if (std::abs(x - bx) <= reach && std::abs(y - by) <= reach) touches |= body;
+                            open |= !body;
                         }
-                    EXPECT_TRUE(touches) << roster[c].display_name << " (player " << player << ") step " << i
-                                         << " frame " << n << ": burst at " << bx << "," << by << " misses "
+                    EXPECT_TRUE(touches && open) << roster[c].display_name << " (player " << player << ") step " << i
+                                         << " frame " << n << ": burst at " << bx << "," << by << (touches ? " buried in " : " misses ")
                                          << roster[o].display_name << " at " << at.x << "," << at.y << " "
                                          << struck->w << "x" << struck->h;
                 }

@@ -20,7 +20,7 @@ character_design bob_design(int player)
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},
         {-2, 4, 56, 120, 64, 106, -4, 40, 28, 48, 0, 0, FX_NONE},
         // 2: struck
-        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
+        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -14},
         // 3: reeling
         {-8, 25, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
