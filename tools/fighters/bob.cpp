@@ -5,7 +5,7 @@
 character_design bob_design(int player)
 {
     character_design d;
-    d.build = {22, 22, 15, 14, 28, 3, 7.0f,  //
+    d.build = {22, 22, 15, 14, 28, 3, 8.0f,  //
                4.6f, 3.6f, 2.6f,             // legs
                3.6f, 3.0f, 2.4f, 3.0f,       // arms
                7.0f, 7.5f, 4.5f,             // trunk
@@ -20,17 +20,17 @@ character_design bob_design(int player)
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},
         {-2, 4, 56, 120, 64, 106, -4, 40, 28, 48, 0, 0, FX_NONE},
         // 2: struck
-        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -14},
+        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -13},
         // 3: reeling
         {-8, 25, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
-        // 5: victory, punching the air
-        {0, -10, -40, 120, 170, 10, -10, 0, 10, 0, 0, 0, FX_SHOUT},
+        // 5: victory, punching the air beside his head, a grin
+        {0, -12, 170, 8, -30, 120, -10, 0, 10, 0, 0, 0, FX_GRIN},
         // 6 (G): putting his fists up
         {-6, -5, 70, 105, 80, 95, -15, 20, 18, 25, 0, 0, FX_NONE},
-        // 7 (H): jumping about, fists pumping
-        {0, -10, 130, 50, 150, 40, -10, 70, 10, 60, 20, 20, FX_NONE},
+        // 7 (H): a boxer's hop, fists up at the chin, knees drawn up
+        {6, 0, 55, 115, 65, 105, 10, 85, 45, 95, 20, 25, FX_NONE},
         // 8 (I): haymaker drawn back
         {-12, 0, 60, 100, -75, 70, -20, 15, 20, 25, 0, 0, FX_NONE},
         // 9 (J): haymaker landing

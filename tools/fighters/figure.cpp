@@ -163,8 +163,13 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
-        point trunk_end = hip + (knee - hip) * 0.3f;
-        pt.capsule(hip, trunk_end, b.thigh_r + 0.5f, b.thigh_r + 0.4f, look.legwear, part, shade);
+        // the trunks' leg: a straight-cut tube over the top of the thigh
+        point trunk_end = hip + (knee - hip) * 0.32f, along = (knee - hip) * (1.0f / b.thigh);
+        point across = point{-along.y, along.x} * (b.thigh_r + 0.7f);
+        int cloth = pal::ramp(look.legwear.ramp, std::max(look.legwear.dark, look.legwear.light - 3 - 2 * shade));
+        pt.triangle(hip + across, hip - across, trunk_end - across, cloth, part);
+        pt.triangle(hip + across, trunk_end - across, trunk_end + across, cloth, part);
+        pt.stroke(trunk_end - across, trunk_end + across, 1.0f, pal::ramp(look.legwear.ramp, look.legwear.dark));
         point boot_top = knee + (ankle - knee) * 0.45f;
         pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
@@ -184,9 +189,14 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
         pt.ball(chest + s.forward * (b.chest_r * 0.45f), b.chest_r * 0.55f, look.skin, TRUNK, 0);
     }
     if (look.top_kind == TOP_GI) {
-        // the tunic hangs below the belt over the hips
-        pt.capsule(s.hip + s.up * (b.torso * 0.3f), s.hip - s.up * 2.5f, b.hip_r + 0.4f, b.hip_r + 0.9f,
-                   cloth, TRUNK, 0);
+        // the tunic's skirt hangs straight below the belt, flaring a little
+        point waist_line = s.hip + s.up * (b.torso * 0.22f), hem = s.hip - s.up * 3.0f;
+        float top = b.hip_r + 0.6f, flare = b.hip_r + 1.8f;
+        int skirt = pal::ramp(cloth.ramp, (cloth.dark + cloth.light) / 2);
+        pt.triangle(waist_line - s.forward * top, waist_line + s.forward * top, hem + s.forward * flare, skirt, TRUNK);
+        pt.triangle(waist_line - s.forward * top, hem + s.forward * flare, hem - s.forward * flare, skirt, TRUNK);
+        pt.stroke(hem - s.forward * flare, hem + s.forward * flare, 1.0f, pal::ramp(cloth.ramp, cloth.dark));
+        pt.stroke(waist_line + s.forward * 0.5f, hem + s.forward * 0.8f, 1.0f, pal::ramp(cloth.ramp, cloth.dark));
         // the crossed lapels leave a V of skin at the throat
         point throat = s.neck - s.up * 1.0f + s.forward * (b.chest_r * 0.35f);
         pt.triangle(throat + s.forward * 1.5f, throat - s.up * 6.0f + s.forward * 0.5f,
@@ -272,12 +282,12 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
     if (effects & FX_EYES_SHUT) {
         pt.stroke(local(0.34f, 0.08f), local(0.66f, 0.12f), px, dark);
     } else {
-        pt.pixel_block(local(0.36f, -0.06f), px * 2, pal::WHITE);
-        pt.pixel_block(local(0.36f + px / r, -0.06f), px, dark);
-        pt.pixel_block(local(0.36f + px / r, -0.06f + px / r), px, dark);
+        pt.pixel_block(local(0.4f, 0.0f), px * 2, pal::WHITE);
+        pt.pixel_block(local(0.4f + px / r, 0.0f), px, dark);
+        pt.pixel_block(local(0.4f + px / r, px / r), px, dark);
     }
-    // a heavy brow slanting down toward the nose: a fighter's frown
-    pt.stroke(local(0.22f, -0.32f), local(0.74f, -0.2f), px * 1.5f, brow);
+    // a brow slanting down toward the nose: a fighter's frown
+    pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
     if (effects & FX_SHOUT) {
         pt.ball(local(0.6f, 0.58f), r * 0.24f, {pal::RED, 1, 3}, HEAD, 0);
         pt.stroke(local(0.48f, 0.42f), local(0.74f, 0.44f), px, pal::WHITE);

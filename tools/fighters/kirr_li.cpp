@@ -6,7 +6,7 @@
 character_design kirr_li_design(int player)
 {
     character_design d;
-    d.build = {21, 21, 14, 13, 26, 3, 6.5f,  //
+    d.build = {21, 21, 14, 13, 26, 3, 7.6f,  //
                4.0f, 3.0f, 2.2f,             // legs
                3.0f, 2.5f, 2.0f, 2.9f,       // arms
                5.5f, 6.5f, 0.0f,             // trunk
@@ -26,8 +26,8 @@ character_design kirr_li_design(int player)
         {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on her knees
         {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
-        // 5: victory, fist raised
-        {0, -10, -45, 125, 168, 8, -12, 0, 10, 0, 0, 0, FX_SHOUT},
+        // 5: victory, the far fist raised beside her head, the near one at her hip
+        {0, -12, 172, 6, -25, 115, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): ready, fist chambered at the hip
         {10, 0, 45, 95, -35, 115, -28, 42, 30, 46, 0, 0, FX_OPEN_HANDS},
         // 7 (H): crane stance, arms spread

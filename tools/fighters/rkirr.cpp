@@ -6,7 +6,7 @@
 character_design rkirr_design(int player)
 {
     character_design d;
-    d.build = {23, 23, 16, 15, 29, 3, 6.8f,  //
+    d.build = {23, 23, 16, 15, 29, 3, 7.8f,  //
                5.0f, 3.8f, 2.7f,             // legs
                4.2f, 3.3f, 2.6f, 3.4f,       // arms
                6.5f, 8.5f, 0.0f,             // trunk
@@ -22,7 +22,7 @@ character_design rkirr_design(int player)
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
         {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
         // 2: struck
-        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -2},
+        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, 0},
         // 3: reeling
         {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
         // 4: knocked down on his knees
@@ -38,7 +38,7 @@ character_design rkirr_design(int player)
         // 9 (J): flying knee
         {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 50},
         // 10 (K): rising uppercut
-        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
+        {5, -15, -35, 20, 125, 45, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
         // 11 (L): diving down, both fists hammering
         {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT, SWOOSH_NEAR_ARM, 175, 20},
     };
