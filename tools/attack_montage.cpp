@@ -20,9 +20,9 @@
 
 namespace {
 
-// The part of the screen a tile shows: the fighters, the ground and the top
-// of the status box, doubled.
-const int VIEW_X = 232, VIEW_Y = 300, VIEW_W = 176, VIEW_H = 162, ZOOM = 1;
+// The part of the screen a tile shows: the fighters as high as they leap,
+// the ground and the top of the status box.
+const int VIEW_X = 232, VIEW_Y = 212, VIEW_W = 176, VIEW_H = 250, ZOOM = 1;
 const int TILE_W = VIEW_W * ZOOM, TILE_H = VIEW_H * ZOOM + 12, COLUMNS = 8;
 
 // The backdrop (the game's own layer), the fighters over it: the composite
@@ -57,8 +57,7 @@ void play_attack(BITMAP *sheet, int c, int mover)
     int i = 0;
     do {
         char label[64];
-        std::snprintf(label, sizeof label, "%s P%d step %d: %c", roster[c].display_name, mover, i,
-                      move_sequence[mover][i]);
+        std::snprintf(label, sizeof label, "P%d step %d: %c", mover, i, move_sequence[mover][i]);
         step_attack(mover, i);
         draw_tile(sheet, n++, label);
     } while (i != 0);

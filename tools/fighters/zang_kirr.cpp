@@ -34,7 +34,7 @@ character_design zang_kirr_design(int player)
         // 8 (I): squatting for the leap
         {35, -10, -60, 20, -40, 20, 40, 100, 55, 100, 0, 0, FX_NONE},
         // 9 (J): high leap, arms flung up for the splash
-        {25, -10, 165, 15, 125, 45, -20, 60, 30, 80, 20, 20, FX_OPEN_HANDS, 0, 0, 45},
+        {25, -10, 165, 15, 125, 45, -20, 60, 30, 80, 20, 20, FX_OPEN_HANDS, 0, 0, 62},
         // 10 (K): low crouch, hands reaching
         {30, 0, 60, 40, 75, 30, -30, 50, 35, 60, 0, 0, FX_OPEN_HANDS, 0, 0, 16},
         // 11 (L): shoulder charge
