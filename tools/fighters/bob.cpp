@@ -19,12 +19,12 @@ character_design bob_design(int player)
         // 0, 1: fists high in front of the face, leaning back
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},
         {-2, 4, 56, 120, 64, 106, -4, 40, 28, 48, 0, 0, FX_NONE},
-        // 2: struck
-        {-22, -25, -50, 40, 25, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -13},
-        // 3: reeling
-        {-8, 25, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
-        // 4: knocked down on his knees
-        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 2: struck: no fighter, he folds round the blow, arms flying
+        {-26, -20, -35, 60, -25, 70, -24, 15, 25, 45, 0, 10, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -11},
+        // 3: reeling on wobbly knees, arms hanging
+        {10, 30, -5, 5, 5, 5, 15, 45, -5, 40, 0, 0, FX_DIZZY},
+        // 4: knocked down on his knees, clutching his belly
+        {30, 45, 40, 70, 45, 75, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, punching the air beside his head, a grin
         {0, -12, 170, 8, -30, 120, -10, 0, 10, 0, 0, 0, FX_GRIN},
         // 6 (G): putting his fists up

@@ -20,12 +20,12 @@ character_design kirr_li_design(int player)
         // 0, 1: light on her toes, lead fist forward
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},
         {8, 3, 32, 118, 46, 80, -14, 50, 38, 56, 0, 0, FX_NONE},
-        // 2: struck
-        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -4},
-        // 3: reeling
-        {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
-        // 4: knocked down on her knees
-        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 2: struck: light on her feet, the blow lifts her front foot off the floor
+        {-20, -28, -60, 30, 35, 60, -30, 10, 35, 25, 0, 10, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -3},
+        // 3: reeling, a hand to her head
+        {-10, 22, -15, 20, 150, 140, 12, 45, -6, 22, 0, 0, FX_DIZZY},
+        // 4: down on one knee, a hand on the other
+        {18, 38, -5, 5, 35, 40, -6, 88, 70, 80, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, the far fist raised beside her head, the near one at her hip
         {0, -12, 172, 6, -25, 115, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): ready, fist chambered at the hip

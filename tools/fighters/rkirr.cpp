@@ -21,12 +21,12 @@ character_design rkirr_design(int player)
         // 0, 1: fists up, bouncing
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
         {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
-        // 2: struck
-        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, 0},
-        // 3: reeling
-        {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
-        // 4: knocked down on his knees
-        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 2: struck: the head snaps back, feet planted wide, fists still up
+        {-14, -35, -30, 120, 40, 100, -28, 5, 25, 10, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, 0},
+        // 3: reeling, staggering a step back with his guard dropped
+        {-12, 25, -25, 10, 15, 15, 15, 40, -18, 10, 0, 0, FX_DIZZY},
+        // 4: on both knees, slumped forward on his fists
+        {38, 35, 25, 5, 35, 5, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, flexing both arms
         {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): fighting crouch

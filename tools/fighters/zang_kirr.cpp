@@ -19,12 +19,12 @@ character_design zang_kirr_design(int player)
         // 0, 1: arms out, ready to grapple
         {10, 0, 30, 95, 45, 85, -15, 20, 15, 20, 0, 0, FX_OPEN_HANDS},
         {12, 5, 26, 105, 40, 95, -8, 42, 29, 48, 0, 0, FX_OPEN_HANDS},
-        // 2: struck
-        {-14, -25, -20, 40, 20, 80, -16, 10, 18, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -1},
-        // 3: reeling
-        {-6, 22, -10, 15, 8, 20, 10, 40, -6, 20, 0, 0, FX_DIZZY},
-        // 4: knocked down on his knees
-        {18, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 2: struck: too heavy to be thrown, he sags at the knees and roars
+        {-8, -18, -20, 60, 30, 70, -16, 25, 22, 40, 0, 0, FX_SWEAT | FX_SHOUT, 0, 0, -1},
+        // 3: reeling, arms out to keep his balance
+        {-4, 22, -45, 20, 70, 20, 10, 40, -6, 20, 0, 0, FX_DIZZY | FX_OPEN_HANDS},
+        // 4: knocked down: sat back on his heels, hands on his thighs
+        {-2, 35, 30, 40, 35, 45, 60, 150, 62, 155, 0, 0, FX_DIZZY | FX_EYES_SHUT | FX_OPEN_HANDS},
         // 5: victory, arms raised either side of his roaring head
         {-3, -15, 165, 15, 128, 48, -14, 0, 12, 0, 0, 0, FX_SHOUT},
         // 6 (G): wide crouch
