@@ -274,7 +274,9 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
         pt.capsule(local(-0.95f, -0.5f), local(-1.8f, -0.05f), r * 0.15f, r * 0.1f, look.band, HEAD, 1);
         pt.capsule(local(-0.95f, -0.5f), local(-1.6f, 0.4f), r * 0.15f, r * 0.1f, look.band, HEAD, 2);
     }
-    pt.ball(local(-0.15f, 0.08f), r * 0.22f, look.skin, HEAD, 1);  // ear
+    // the ear, its hollow a darker curl
+    pt.ball(local(-0.22f, 0.1f), r * 0.17f, look.skin, HEAD, 1);
+    if (pt.scale > 1.5f) pt.stroke(local(-0.2f, 0.02f), local(-0.2f, 0.2f), 0.5f, pal::ramp(look.skin.ramp, look.skin.dark));
 
     // eye: white with a dark pupil toward the front, or a shut slit
     int dark = pal::ramp(pal::GREY, 0), brow = pal::ramp(look.hair.ramp, 1);

@@ -49,8 +49,9 @@ character_design kirr_li_design(int player)
         // 15 (P): flying front kick with the other leg
         {-35, 15, 40, 100, -40, 60, 98, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40, 28},
     };
-    // standing calmly, one open hand raised before her
-    d.portrait = {0, 5, -10, 15, 40, 130, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    // calm and watchful, an open hand ready before her chest; chosen, a shout
+    d.portrait = {0, -4, -10, 15, 40, 100, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    d.chosen_face = FX_SHOUT;
     d.emblem = tunic.ramp;
     d.knock_down_offset = 8;
     return d;

@@ -42,8 +42,9 @@ character_design rkirr_design(int player)
         // 11 (L): diving down, both fists hammering
         {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT, SWOOSH_NEAR_ARM, 175, 20},
     };
-    // flexing an arm, the other fist on his hip
-    d.portrait = {0, -8, -40, 120, 95, 95, -8, 0, 7, 0, 0, 0, FX_NONE};
+    // squared up, a fist before his chest; chosen, a cocky grin
+    d.portrait = {4, -4, -40, 120, 35, 105, -8, 0, 7, 0, 0, 0, FX_NONE};
+    d.chosen_face = FX_GRIN;
     d.emblem = belt.ramp;
     d.knock_down_offset = 8;
     return d;

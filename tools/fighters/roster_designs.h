@@ -15,7 +15,8 @@ struct character_design {
     body_build build;
     body_look look;
     std::vector<pose> frames;
-    pose portrait;             // standing for the character-select portrait
+    pose portrait;             // head and shoulders on the character-select card
+    int chosen_face;           // FX_SHOUT or FX_GRIN once the character is chosen
     pal::ramp_name emblem;     // the colour the character is known by
     int knock_down_offset;     // how far the game sinks the knocked-down frame
 };

@@ -44,8 +44,9 @@ character_design zang_kirr_design(int player)
         // 13 (N): double-fist smash
         {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175, 24},
     };
-    // fists on his hips, chest out
-    d.portrait = {-3, -8, -40, 120, -35, 115, -10, 0, 9, 0, 0, 0, FX_NONE};
+    // chest out, a fist before his belly; chosen, a roar
+    d.portrait = {-3, -6, -40, 120, 25, 95, -10, 0, 9, 0, 0, 0, FX_NONE};
+    d.chosen_face = FX_SHOUT;
     d.emblem = trunks.ramp;
     d.knock_down_offset = 4;
     return d;
