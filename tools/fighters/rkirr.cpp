@@ -1,6 +1,6 @@
 // Rkirr: a tall bare-chested brawler with a green belt and a headband. He
 // hops in with punches and knees, then rises in an uppercut and drops back
-// in a diving knee.
+// knee first.
 #include "roster_designs.h"
 
 character_design rkirr_design(int player)
@@ -38,9 +38,9 @@ character_design rkirr_design(int player)
         // 9 (J): flying knee
         {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 50},
         // 10 (K): rising uppercut
-        {5, -15, -35, 20, 125, 45, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
-        // 11 (L): diving down, both fists hammering
-        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT, SWOOSH_NEAR_ARM, 175, 20},
+        {5, -15, -35, 20, 112, 58, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
+        // 11 (L): dropping back down knee first, arms swept back
+        {25, 0, -75, 20, -55, 30, -10, 100, 80, 120, 20, 20, FX_NONE, 0, 0, 20},
     };
     // squared up, a fist before his chest; chosen, a cocky grin
     d.portrait = {4, -4, -40, 120, 35, 105, -8, 0, 7, 0, 0, 0, FX_NONE};

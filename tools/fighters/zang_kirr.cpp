@@ -26,7 +26,7 @@ character_design zang_kirr_design(int player)
         // 4: knocked down: sat back on his heels, hands on his thighs
         {-2, 35, 30, 40, 35, 45, 60, 150, 62, 155, 0, 0, FX_DIZZY | FX_EYES_SHUT | FX_OPEN_HANDS},
         // 5: victory, arms raised either side of his roaring head
-        {-3, -15, 165, 15, 128, 48, -14, 0, 12, 0, 0, 0, FX_SHOUT},
+        {-3, -15, 165, 15, 100, 75, -14, 0, 12, 0, 0, 0, FX_SHOUT},
         // 6 (G): wide crouch
         {20, 0, 40, 60, 60, 50, -25, 35, 28, 40, 0, 0, FX_OPEN_HANDS, 0, 0, 8},
         // 7 (H): flexing both arms, roaring
@@ -34,13 +34,13 @@ character_design zang_kirr_design(int player)
         // 8 (I): squatting for the leap
         {35, -10, -60, 20, -40, 20, 40, 100, 55, 100, 0, 0, FX_NONE},
         // 9 (J): high leap, arms flung up for the splash
-        {25, -10, 165, 15, 125, 45, -20, 60, 30, 80, 20, 20, FX_OPEN_HANDS, 0, 0, 62},
+        {25, -10, 165, 15, 95, 70, -20, 60, 30, 80, 20, 20, FX_OPEN_HANDS, 0, 0, 62},
         // 10 (K): low crouch, hands reaching
         {30, 0, 60, 40, 75, 30, -30, 50, 35, 60, 0, 0, FX_OPEN_HANDS, 0, 0, 16},
         // 11 (L): shoulder charge
-        {40, 10, 20, 110, 40, 120, -45, 5, 40, 60, 0, 0, FX_NONE, 0, 0, 24},
+        {40, 10, 20, 110, 15, 75, -45, 5, 40, 60, 0, 0, FX_NONE, 0, 0, 24},
         // 12 (M): both fists raised overhead
-        {-10, -10, 170, 25, 130, 50, -38, 10, 20, 25, 0, 0, FX_NONE, 0, 0, 16},
+        {-10, -10, 170, 25, 100, 75, -38, 10, 20, 25, 0, 0, FX_NONE, 0, 0, 16},
         // 13 (N): double-fist smash
         {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175, 24},
     };
