@@ -16,6 +16,7 @@
 #include "present/allegro.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
+#include "review_png.h"
 #include "shell/players.h"
 
 namespace {
@@ -38,18 +39,9 @@ void draw_tile(BITMAP *sheet, int n, const std::string &label)
     textout_ex(sheet, font, label.c_str(), x + 4, y + 2, pal::WHITE, -1);
 }
 
-void save(BITMAP *bmp, const std::string &path)
-{
-    image img(bmp->w, bmp->h);
-    for (int y = 0; y < bmp->h; ++y)
-        for (int x = 0; x < bmp->w; ++x) img.set(x, y, uint8_t(getpixel(bmp, x, y)));
-    if (!write_png(path, img, false)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::printf("montage %s\n", path.c_str());
-}
-
-// Every step of character c's attack as the mover `mover`, then the
+// Every step of the mover's attack as its player's sequences give it, then the
 // victory: the loser reeling, knocked down, the winner's final pose.
-void play_attack(BITMAP *sheet, int c, int mover)
+void play_attack(BITMAP *sheet, int mover)
 {
     int n = 0;
     int other = other_player(mover);
@@ -120,8 +112,8 @@ int main(int argc, char **argv)
             clear_to_color(sheet, pal::ramp(pal::GREY, 3));
             if (mover == 1) load_fighters(c, (c + 1) % ROSTER_SIZE);
             else load_fighters((c + 2) % ROSTER_SIZE, c);
-            play_attack(sheet, c, mover);
-            save(sheet, name + (mover == 1 ? "_left.png" : "_right.png"));
+            play_attack(sheet, mover);
+            save_review_png(sheet, name + (mover == 1 ? "_left.png" : "_right.png"));
         }
         destroy_bitmap(sheet);
     }
