@@ -1,7 +1,8 @@
 // The eight character datafiles as the game reads them: a bitmap for every
-// frame the character's attack reaches, each cropped to its pose and placed
-// by its own size, and player 2's fighter the same figure facing the other
-// way.
+// frame the character's attack reaches, each cropped to its pose but padded
+// behind so the body stays put, placed by its own size; player 2's fighter
+// the same figure facing the other way, lit from the same side; every blow
+// landing on whoever takes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
