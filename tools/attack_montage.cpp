@@ -91,7 +91,11 @@ int main(int argc, char **argv)
         return 2;
     }
     std::string review = argv[2];
-    if (review[0] != '/') review = std::string(getcwd(nullptr, 0)) + "/" + review;
+    if (review[0] != '/') {
+        char here[4096];
+        if (!getcwd(here, sizeof here)) return 1;
+        review = std::string(here) + "/" + review;
+    }
     if (chdir(argv[1]) != 0) return 1;
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
@@ -101,6 +105,7 @@ int main(int argc, char **argv)
     backdrop = create_bitmap(640, 480);
     if (!picture || !composite || !backdrop) return 1;
     stretch_blit(picture, backdrop, 0, 0, 320, 240, 0, 0, 640, 480);
+    destroy_bitmap(picture);
     for (int c = 0; c < ROSTER_SIZE; ++c) {
         int length = 0;
         while (roster[c].move_sequence[length]) ++length;
@@ -117,5 +122,8 @@ int main(int argc, char **argv)
         }
         destroy_bitmap(sheet);
     }
+    for (int player = 1; player <= 2; ++player) unload_datafile(character_datafile[player]);
+    destroy_bitmap(composite);
+    destroy_bitmap(backdrop);
     return 0;
 }
