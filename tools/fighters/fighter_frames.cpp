@@ -9,6 +9,7 @@
 // hip lies the same distance from that edge: the body stays where it stands
 // unless the pose means to move it (a lunge, a leap, a recoil).
 #include <algorithm>
+#include <cstdlib>
 
 #include "assets.h"
 #include "figure_paint.h"
@@ -32,14 +33,21 @@ image padded(const image &img, int pad, int below)
 }
 
 // Dust thrown up by a fall, in the rows under a knocked-down figure: light
-// puffs that show on the dark status box the figure sinks toward.
-void draw_fall_dust(image &frame, int rows, int from_x, int to_x)
+// puffs round the places where knees and feet met the floor, thinning out
+// away from them, that show on the dark status box the figure sinks toward.
+void draw_fall_dust(image &frame, int rows)
 {
-    for (int y = frame.h - rows; y < frame.h; ++y)
-        for (int x = from_x; x < to_x; ++x) {
-            float t = float(y - (frame.h - rows)) / float(rows);
-            float n = fractal_noise(x * 0.35f, y * 0.5f, 4242u, 2);
-            if (n > 0.45f + 0.25f * t) frame.set(x, y, uint8_t(pal::ramp(pal::SAND, n > 0.62f ? 14 : 11)));
+    int ground = frame.h - rows - 1;  // the figure's lowest row
+    std::vector<int> contact;
+    for (int x = 0; x < frame.w; ++x)
+        if (frame.at(x, ground) != 0) contact.push_back(x);
+    for (int y = ground + 1; y < frame.h; ++y)
+        for (int x = 0; x < frame.w; ++x) {
+            int near = frame.w;
+            for (int cx : contact) near = std::min(near, std::abs(cx - x));
+            float t = float(y - ground) / float(rows);
+            float n = fractal_noise(x * 0.45f, y * 0.6f, 4242u, 2) - near * 0.05f - t * 0.15f;
+            if (n > 0.42f) frame.set(x, y, uint8_t(pal::ramp(pal::SAND, n > 0.56f ? 14 : 11)));
         }
 }
 
@@ -79,7 +87,7 @@ std::vector<fighter_frame> draw_fighter_frames(int character, int player)
         int pad = std::max(0, hip_at + int(p.step) - f.marks.hip_x);
         int below = n == KNOCKED_DOWN_POSE ? d.knock_down_offset : 0;
         f.picture = padded(figure, pad, below);
-        if (below) draw_fall_dust(f.picture, below, pad, f.picture.w);
+        if (below) draw_fall_dust(f.picture, below);
         f.marks.hip_x += pad;
         f.marks.head_x += pad;
         f.marks.strike_x += pad;

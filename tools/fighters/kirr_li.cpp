@@ -25,7 +25,7 @@ character_design kirr_li_design(int player)
         // 3: reeling, a hand to her head
         {-10, 22, -15, 20, 150, 140, 12, 45, -6, 22, 0, 0, FX_DIZZY},
         // 4: down on one knee, a hand on the other
-        {18, 38, -5, 5, 35, 40, -6, 88, 70, 80, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {18, 38, -5, 5, 35, 40, -6, 88, 88, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, the far fist raised beside her head, the near one at her hip
         {0, -12, 172, 6, -25, 115, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): ready, fist chambered at the hip

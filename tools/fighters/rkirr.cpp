@@ -26,7 +26,7 @@ character_design rkirr_design(int player)
         // 3: reeling, staggering a step back with his guard dropped
         {-12, 25, -25, 10, 15, 15, 15, 40, -18, 10, 0, 0, FX_DIZZY},
         // 4: on both knees, slumped forward on his fists
-        {38, 35, 25, 5, 35, 5, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        {58, 20, 5, 0, 15, 0, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, flexing both arms
         {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): fighting crouch

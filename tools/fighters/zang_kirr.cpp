@@ -23,8 +23,8 @@ character_design zang_kirr_design(int player)
         {-8, -18, -20, 60, 30, 70, -16, 25, 22, 40, 0, 0, FX_SWEAT | FX_SHOUT, 0, 0, -1},
         // 3: reeling, arms out to keep his balance
         {-4, 22, -45, 20, 70, 20, 10, 40, -6, 20, 0, 0, FX_DIZZY | FX_OPEN_HANDS},
-        // 4: knocked down: sat back on his heels, hands on his thighs
-        {-2, 35, 30, 40, 35, 45, 60, 150, 62, 155, 0, 0, FX_DIZZY | FX_EYES_SHUT | FX_OPEN_HANDS},
+        // 4: knocked down: sat down heavily, hands on his thighs
+        {-4, 35, 30, 40, 35, 45, 86, 176, 90, 180, 0, 0, FX_DIZZY | FX_EYES_SHUT | FX_OPEN_HANDS},
         // 5: victory, arms raised either side of his roaring head
         {-3, -15, 165, 15, 100, 75, -14, 0, 12, 0, 0, 0, FX_SHOUT},
         // 6 (G): wide crouch
