@@ -11,22 +11,14 @@
 
 #include "assets.h"
 #include "palette.h"
+#include "review_png.h"
 
 namespace {
 
 std::string game_dir, review_dir;
 FILE *listing = nullptr;
 
-// Saves an 8-bit bitmap through the builder's PNG writer.
-void save_sheet(BITMAP *bmp, const std::string &name)
-{
-    image img(bmp->w, bmp->h);
-    for (int y = 0; y < bmp->h; ++y)
-        for (int x = 0; x < bmp->w; ++x) img.set(x, y, uint8_t(getpixel(bmp, x, y)));
-    std::string path = review_dir + "/" + name;
-    if (!write_png(path, img, false)) std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    std::printf("sheet %s\n", path.c_str());
-}
+void save_sheet(BITMAP *bmp, const std::string &name) { save_review_png(bmp, review_dir + "/" + name); }
 
 const char *kind_name(int type)
 {

@@ -1,7 +1,8 @@
 // The eight character datafiles as the game reads them: a bitmap for every
-// frame the character's attack reaches, each cropped to its pose and placed
-// by its own size, and player 2's fighter the same figure facing the other
-// way.
+// frame the character's attack reaches, each cropped to its pose but padded
+// behind so the body stays put, placed by its own size; player 2's fighter
+// the same figure facing the other way, lit from the same side; every blow
+// landing on whoever takes it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -90,6 +91,8 @@ TEST_F(fighter_files, hold_a_bitmap_for_every_frame_the_game_shows)
 
 TEST_F(fighter_files, frames_are_cropped_to_poses_of_fighter_height)
 {
+    // Tight above, below and in front; behind the body a frame may hold empty
+    // columns that keep the hip in its place.
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int player = 1; player <= 2; ++player)
             for (int n = 0; n <= highest_shown_frame(c); ++n) {
@@ -97,9 +100,10 @@ TEST_F(fighter_files, frames_are_cropped_to_poses_of_fighter_height)
                 SCOPED_TRACE(std::string(roster[c].display_name) + " player " + std::to_string(player) +
                              " frame " + std::to_string(n));
                 EXPECT_TRUE(row_has_ink(b, 0));
-                EXPECT_TRUE(row_has_ink(b, b->h - 1)) << "the feet rest on the bottom row";
-                EXPECT_TRUE(column_has_ink(b, 0));
-                EXPECT_TRUE(column_has_ink(b, b->w - 1));
+                if (n != KNOCKED_DOWN_FRAME) {
+                    EXPECT_TRUE(row_has_ink(b, b->h - 1)) << "the feet rest on the bottom row";
+                }
+                EXPECT_TRUE(column_has_ink(b, player == 1 ? b->w - 1 : 0)) << "the front edge";
                 EXPECT_GE(b->h, 60);
                 EXPECT_LE(b->h, 110);
             }
@@ -160,13 +164,16 @@ TEST_F(fighter_files, player_2_is_the_same_figure_facing_left_in_other_colours)
 TEST_F(fighter_files, figures_have_a_dark_outline_and_steady_colours)
 {
     // Every painted pixel next to a transparent one, or on the frame's edge,
-    // is dark, so the fighters stand out from any backdrop.
+    // is dark, so the fighters stand out from any backdrop. The dust under a
+    // knocked-down figure, which the game sinks onto the dark status box, is
+    // the one light thing.
     const pal::palette &palette = pal::game_palette();
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int n = 0; n <= highest_shown_frame(c); ++n) {
             BITMAP *b = frame(c, 1, n);
             int light_edges = 0;
-            for (int y = 0; y < b->h; ++y)
+            int figure_rows = n == KNOCKED_DOWN_FRAME ? b->h - roster[c].knock_down_offset : b->h;
+            for (int y = 0; y < figure_rows; ++y)
                 for (int x = 0; x < b->w; ++x) {
                     int p = getpixel(b, x, y);
                     if (p == 0) continue;
@@ -205,24 +212,143 @@ TEST_F(fighter_files, every_change_of_frame_in_the_idle_and_the_attack_shows)
     }
 }
 
-TEST(fighter_designs, keep_the_body_in_place_from_step_to_step)
+// Where the game draws a frame of player p's fighter standing on foot_line:
+// its top-left corner on the screen.
+struct placed {
+    int x, y;
+};
+placed place_frame(int player, BITMAP *b, int foot_line)
 {
-    // Frames are placed by their back edge, so a pose that reaches far
-    // behind the body pushes the body forward. From one attack step to the
-    // next the hip may move, but not leap about.
-    const int most = 24;
+    return {fighter_left_x(player, b->w), foot_line - b->h};
+}
+
+// Screen x of a point at column x of a player-1 frame, for either player:
+// player 2's frame is the same picture turned round.
+int screen_x(int player, BITMAP *b, int x)
+{
+    int left = fighter_left_x(player, b->w);
+    return player == 1 ? left + x : left + b->w - 1 - x;
+}
+
+TEST_F(fighter_files, the_hip_stays_put_unless_the_pose_moves_it)
+{
+    // Frames are placed by their back edge: each is padded so the hip lies
+    // the same distance from that edge in all of them, plus the step the pose
+    // means (a lunge, a leap, a recoil). The stance frames take no step.
     for (int c = 0; c < ROSTER_SIZE; ++c) {
         character_design d = character_design_of(c, 1);
-        std::vector<int> hip(d.frames.size());
-        for (size_t n = 0; n < d.frames.size(); ++n) draw_figure(d.build, d.look, d.frames[n], 1.0f, &hip[n]);
-        const char *m = roster[c].move_sequence;
-        for (int i = 0; m[i]; ++i) {
-            int from = i == 0 ? STANCE_FRAME_A : move_code_frame(m[i - 1]), to = move_code_frame(m[i]);
-            EXPECT_LE(std::abs(hip[to] - hip[from]), most)
-                << roster[c].display_name << " step " << i << ": frame " << from << " to " << to;
+        int rest = hip_from_back(d);
+        for (int player = 1; player <= 2; ++player) {
+            std::vector<fighter_frame> built = draw_fighter_frames(c, player);
+            for (int n = 0; n <= highest_shown_frame(c); ++n) {
+                SCOPED_TRACE(std::string(roster[c].display_name) + " player " + std::to_string(player) +
+                             " frame " + std::to_string(n));
+                BITMAP *b = frame(c, player, n);
+                ASSERT_EQ(b->w, built[n].picture.w);
+                int hip = built[n].marks.hip_x;
+                EXPECT_EQ(hip, rest + int(d.frames[n].step)) << "hip off its place";
+                EXPECT_EQ(screen_x(player, b, hip), player == 1 ? FIGHTER_1_ANCHOR_X + hip : FIGHTER_2_ANCHOR_X - 1 - hip);
+            }
         }
-        EXPECT_LE(std::abs(hip[STANCE_FRAME_A] - hip[STANCE_FRAME_B]), 3) << roster[c].display_name << " idle";
+        EXPECT_EQ(d.frames[STANCE_FRAME_A].step, 0) << roster[c].display_name;
+        EXPECT_EQ(d.frames[STANCE_FRAME_B].step, 0) << roster[c].display_name;
     }
+}
+
+TEST_F(fighter_files, every_blow_lands_on_the_opponent)
+{
+    // At every step of an attack whose frame shows a burst, placed where the
+    // game puts it (its anchor, the step's height code), the burst sits on
+    // the surface of the struck opponent's body, whoever the opponent is, on
+    // either side: it touches the body but is not buried in it, where the
+    // right fighter, drawn last, would hide the left one's burst.
+    const int reach = 3, buried = 5;
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        std::vector<fighter_frame> built = draw_fighter_frames(c, 1);
+        int blows = 0;
+        for (int player = 1; player <= 2; ++player) {
+            int other = 3 - player;
+            const char *m = roster[c].move_sequence;
+            for (int i = 0; m[i]; ++i) {
+                int n = move_code_frame(m[i]);
+                const figure_marks &mk = built[n].marks;
+                if (!mk.strikes) continue;
+                ++blows;
+                BITMAP *b = frame(c, player, n);
+                int foot_line = height_code_foot_line(roster[c].height_sequence[i]);
+                int bx = screen_x(player, b, mk.strike_x), by = foot_line - b->h + mk.strike_y;
+                for (int o = 0; o < ROSTER_SIZE; ++o) {
+                    BITMAP *struck = frame(o, other, STRUCK_FRAME);
+                    placed at = place_frame(other, struck, GROUND_LINE);
+                    auto body_at = [&](int x, int y) {
+                        int fx = x - at.x, fy = y - at.y;
+                        return fx >= 0 && fy >= 0 && fx < struck->w && fy < struck->h && getpixel(struck, fx, fy) != 0;
+                    };
+                    bool touches = false, open = false;
+                    for (int y = by - buried; y <= by + buried; ++y)
+                        for (int x = bx - buried; x <= bx + buried; ++x) {
+                            bool body = body_at(x, y);
+                            if (std::abs(x - bx) <= reach && std::abs(y - by) <= reach) touches |= body;
+                            open |= !body;
+                        }
+                    EXPECT_TRUE(touches && open) << roster[c].display_name << " (player " << player << ") step " << i
+                                         << " frame " << n << ": burst at " << bx << "," << by << (touches ? " buried in " : " misses ")
+                                         << roster[o].display_name << " at " << at.x << "," << at.y << " "
+                                         << struck->w << "x" << struck->h;
+                }
+            }
+        }
+        EXPECT_GT(blows, 0) << roster[c].display_name << " never lands a blow";
+    }
+}
+
+TEST_F(fighter_files, a_knocked_down_fighter_lies_above_the_status_box)
+{
+    // The game sinks the knocked-down frame by the character's offset onto
+    // the status lines' dark box: only light dust may reach below the ground.
+    const pal::palette &palette = pal::game_palette();
+    for (int c = 0; c < ROSTER_SIZE; ++c)
+        for (int player = 1; player <= 2; ++player) {
+            BITMAP *b = frame(c, player, KNOCKED_DOWN_FRAME);
+            int top = GROUND_LINE + roster[c].knock_down_offset - b->h;
+            int dark_below = 0, figure_rows = 0;
+            for (int y = 0; y < b->h; ++y)
+                for (int x = 0; x < b->w; ++x) {
+                    int p = getpixel(b, x, y);
+                    if (p == 0) continue;
+                    bool light = palette[p].r + palette[p].g + palette[p].b > 90;
+                    if (top + y >= GROUND_LINE && !light) ++dark_below;
+                    if (top + y == GROUND_LINE - 1) ++figure_rows;
+                }
+            EXPECT_EQ(dark_below, 0) << roster[c].display_name << " player " << player;
+            EXPECT_GT(figure_rows, 0) << roster[c].display_name << " floats above the ground";
+        }
+}
+
+TEST_F(fighter_files, both_fighters_are_lit_from_the_upper_left)
+{
+    // Inside the outline, the shading levels on the left rim of a figure are
+    // lighter than those on its right rim, for the fighter facing right and
+    // for the one facing left alike.
+    auto level = [](int p) { return (p - pal::FIRST_RAMP_ENTRY) % pal::RAMP_LEVELS; };
+    for (int c = 0; c < ROSTER_SIZE; ++c)
+        for (int player = 1; player <= 2; ++player) {
+            long left = 0, right = 0, left_n = 0, right_n = 0;
+            for (int n = 0; n <= VICTORY_FRAME; ++n) {
+                BITMAP *b = frame(c, player, n);
+                for (int y = 0; y < b->h; ++y)
+                    for (int x = 2; x < b->w - 2; ++x) {
+                        int p = getpixel(b, x, y);
+                        if (p < pal::FIRST_RAMP_ENTRY || p >= pal::ramp(pal::RAMP_COUNT, 0)) continue;
+                        if (getpixel(b, x - 2, y) == 0) left += level(p), ++left_n;
+                        if (getpixel(b, x + 2, y) == 0) right += level(p), ++right_n;
+                    }
+            }
+            ASSERT_GT(left_n, 0);
+            ASSERT_GT(right_n, 0);
+            EXPECT_GT(double(left) / left_n, double(right) / right_n + 1.0)
+                << roster[c].display_name << " player " << player;
+        }
 }
 
 TEST(fighter_frames, come_out_the_same_on_every_build)

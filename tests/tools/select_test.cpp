@@ -102,6 +102,40 @@ TEST_F(select_dat, chosen_pictures_are_lit_up)
     }
 }
 
+// Pixels of a card inside its frame for which `is` holds.
+template <class F> int count_inside(BITMAP *b, F is)
+{
+    int n = 0;
+    for (int y = 3; y < b->h - 3; ++y)
+        for (int x = 3; x < b->w - 3; ++x) n += is(getpixel(b, x, y), y);
+    return n;
+}
+
+TEST_F(select_dat, cards_are_close_ups_of_a_face_that_shouts_or_grins_once_chosen)
+{
+    // Head and shoulders: skin fills a good part of the card, the face in
+    // its upper half. Once chosen the mouth opens on teeth: more white than
+    // the eye alone shows on the calm portrait.
+    auto skin = [](int p, int) { return p >= pal::ramp(pal::SKIN, 0) && p <= pal::ramp(pal::SKIN, 15); };
+    auto white = [](int p, int) { return p == pal::WHITE; };
+    for (int i = 0; i < ROSTER_SIZE; ++i)
+        for (int n : {left_portrait(i), left_chosen_picture(i), right_portrait(i), right_chosen_picture(i)}) {
+            BITMAP *b = bitmap(n);
+            SCOPED_TRACE(std::string(roster[i].display_name) + " object " + std::to_string(n));
+            EXPECT_GT(count_inside(b, skin), b->w * b->h * 6 / 100);
+            EXPECT_GT(count_inside(b, [&](int p, int y) { return skin(p, y) && y < b->h / 2; }), 0)
+                << "no face in the upper half";
+        }
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        EXPECT_GE(count_inside(bitmap(left_chosen_picture(i)), white),
+                  count_inside(bitmap(left_portrait(i)), white) + 6)
+            << roster[i].display_name << " on the left";
+        EXPECT_GE(count_inside(bitmap(right_chosen_picture(i)), white),
+                  count_inside(bitmap(right_portrait(i)), white) + 6)
+            << roster[i].display_name << " on the right";
+    }
+}
+
 TEST_F(select_dat, voices_are_short_loud_mono_calls_of_their_own)
 {
     for (int i = 0; i < ROSTER_SIZE; ++i) {

@@ -53,6 +53,19 @@ struct painter {
         point pa = at(a);
         paint_mark(c, int(std::floor(pa.x)), int(std::floor(pa.y)), colour);
     }
+    // a line of marks of the given thickness, kept on what is painted
+    void stroke(point a, point b, float width, int colour) const
+    {
+        point pa = at(a), pb = at(b), d = pb - pa;
+        int steps = int(std::max(std::fabs(d.x), std::fabs(d.y))) + 1;
+        int n = std::max(1, int(std::lround(width * scale)));
+        for (int k = 0; k <= steps; ++k) {
+            point q = pa + d * (float(k) / float(steps));
+            for (int y = 0; y < n; ++y)
+                for (int x = 0; x < n; ++x)
+                    paint_mark(c, int(std::floor(q.x)) + x, int(std::floor(q.y)) + y, colour);
+        }
+    }
     void pixel_block(point a, float size, int colour) const
     {
         point pa = at(a);
@@ -150,8 +163,13 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
-        point trunk_end = hip + (knee - hip) * 0.3f;
-        pt.capsule(hip, trunk_end, b.thigh_r + 0.5f, b.thigh_r + 0.4f, look.legwear, part, shade);
+        // the trunks' leg: a straight-cut tube over the top of the thigh
+        point trunk_end = hip + (knee - hip) * 0.32f, along = (knee - hip) * (1.0f / b.thigh);
+        point across = point{-along.y, along.x} * (b.thigh_r + 0.7f);
+        int cloth = pal::ramp(look.legwear.ramp, std::max(look.legwear.dark, look.legwear.light - 3 - 2 * shade));
+        pt.triangle(hip + across, hip - across, trunk_end - across, cloth, part);
+        pt.triangle(hip + across, trunk_end - across, trunk_end + across, cloth, part);
+        pt.stroke(trunk_end - across, trunk_end + across, 1.0f, pal::ramp(look.legwear.ramp, look.legwear.dark));
         point boot_top = knee + (ankle - knee) * 0.45f;
         pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
@@ -171,9 +189,14 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
         pt.ball(chest + s.forward * (b.chest_r * 0.45f), b.chest_r * 0.55f, look.skin, TRUNK, 0);
     }
     if (look.top_kind == TOP_GI) {
-        // the tunic hangs below the belt over the hips
-        pt.capsule(s.hip + s.up * (b.torso * 0.3f), s.hip - s.up * 2.5f, b.hip_r + 0.4f, b.hip_r + 0.9f,
-                   cloth, TRUNK, 0);
+        // the tunic's skirt hangs straight below the belt, flaring a little
+        point waist_line = s.hip + s.up * (b.torso * 0.22f), hem = s.hip - s.up * 3.0f;
+        float top = b.hip_r + 0.6f, flare = b.hip_r + 1.8f;
+        int skirt = pal::ramp(cloth.ramp, (cloth.dark + cloth.light) / 2);
+        pt.triangle(waist_line - s.forward * top, waist_line + s.forward * top, hem + s.forward * flare, skirt, TRUNK);
+        pt.triangle(waist_line - s.forward * top, hem + s.forward * flare, hem - s.forward * flare, skirt, TRUNK);
+        pt.stroke(hem - s.forward * flare, hem + s.forward * flare, 1.0f, pal::ramp(cloth.ramp, cloth.dark));
+        pt.stroke(waist_line + s.forward * 0.5f, hem + s.forward * 0.8f, 1.0f, pal::ramp(cloth.ramp, cloth.dark));
         // the crossed lapels leave a V of skin at the throat
         point throat = s.neck - s.up * 1.0f + s.forward * (b.chest_r * 0.35f);
         pt.triangle(throat + s.forward * 1.5f, throat - s.up * 6.0f + s.forward * 0.5f,
@@ -206,64 +229,75 @@ void draw_trunk(const painter &pt, const body_build &b, const body_look &look, c
 }
 
 void draw_head(const painter &pt, const body_build &b, const body_look &look, const skeleton &s,
-               bool eyes_shut, bool shout)
+               int effects)
 {
     float r = b.head_r;
     float a = s.head_angle * DEG;
     point up = {std::sin(a), -std::cos(a)}, fwd = {std::cos(a), std::sin(a)};
     auto local = [&](float u, float v) { return s.head + fwd * (u * r) - up * (v * r); };
     int hair_dark = pal::ramp(look.hair.ramp, look.hair.dark);
+    // the jaw and the nose give the face its profile
+    auto face = [&] {
+        pt.ball(local(0.2f, 0.16f), r * 0.8f, look.skin, HEAD, 0);
+        pt.capsule(local(0.25f, 0.45f), local(0.62f, 0.62f), r * 0.42f, r * 0.3f, look.skin, HEAD, 0);
+        pt.ball(local(0.9f, 0.12f), r * 0.17f, look.skin, HEAD, 0);
+    };
     switch (look.hair_kind) {
     case HAIR_BUN:
         pt.ball(local(-0.95f, -0.55f), r * 0.45f, look.hair, HEAD, 0);
-        pt.capsule(local(-0.9f, -0.5f), local(-1.6f, 0.9f), r * 0.22f, r * 0.12f, look.hair, HEAD, 1);
-        pt.ball(local(-0.12f, -0.14f), r * 1.02f, look.hair, HEAD, 0);
-        pt.ball(local(0.2f, 0.16f), r * 0.8f, look.skin, HEAD, 0);
-        pt.capsule(local(0.1f, -0.62f), local(0.72f, -0.42f), r * 0.2f, r * 0.12f, look.hair, HEAD, 0);
+        pt.capsule(local(-0.9f, -0.5f), local(-1.5f, 0.7f), r * 0.2f, r * 0.12f, look.hair, HEAD, 1);
+        pt.ball(local(-0.12f, -0.14f), r * 1.0f, look.hair, HEAD, 0);
+        face();
+        pt.capsule(local(0.05f, -0.62f), local(0.66f, -0.44f), r * 0.2f, r * 0.12f, look.hair, HEAD, 0);
         break;
     case HAIR_SPIKES:
-        pt.triangle(local(-0.2f, -0.9f), local(0.6f, -0.6f), local(0.1f, -1.7f), hair_dark + 4, HEAD);
-        pt.triangle(local(-0.7f, -0.6f), local(0.1f, -0.8f), local(-0.6f, -1.75f), hair_dark + 3, HEAD);
-        pt.triangle(local(-0.9f, -0.2f), local(-0.5f, -0.8f), local(-1.6f, -1.1f), hair_dark + 2, HEAD);
-        pt.ball(local(-0.1f, -0.16f), r * 1.0f, look.hair, HEAD, 0);
-        pt.ball(local(0.2f, 0.17f), r * 0.8f, look.skin, HEAD, 0);
+        pt.triangle(local(-0.2f, -0.9f), local(0.6f, -0.6f), local(0.1f, -1.6f), hair_dark + 4, HEAD);
+        pt.triangle(local(-0.7f, -0.6f), local(0.1f, -0.8f), local(-0.6f, -1.65f), hair_dark + 3, HEAD);
+        pt.triangle(local(-0.9f, -0.2f), local(-0.5f, -0.8f), local(-1.5f, -1.05f), hair_dark + 2, HEAD);
+        pt.ball(local(-0.1f, -0.16f), r * 0.98f, look.hair, HEAD, 0);
+        face();
         break;
     case HAIR_BALD_BEARD:
         pt.ball(s.head, r, look.skin, HEAD, 0);
-        pt.capsule(local(-0.8f, -0.5f), local(0.35f, -0.95f), r * 0.22f, r * 0.2f, look.hair, HEAD, 0);
-        pt.capsule(local(-0.15f, 0.55f), local(0.72f, 0.7f), r * 0.45f, r * 0.35f, look.hair, HEAD, 0);
-        pt.capsule(local(-0.35f, 0.15f), local(-0.15f, 0.55f), r * 0.3f, r * 0.4f, look.hair, HEAD, 0);
+        face();
+        pt.capsule(local(-0.2f, 0.5f), local(0.5f, 0.82f), r * 0.42f, r * 0.34f, look.hair, HEAD, 0);
+        pt.capsule(local(-0.35f, 0.1f), local(-0.2f, 0.5f), r * 0.28f, r * 0.38f, look.hair, HEAD, 0);
         break;
     case HAIR_SHORT:
-        pt.ball(local(-0.1f, -0.16f), r * 1.02f, look.hair, HEAD, 0);
-        pt.ball(local(0.22f, 0.2f), r * 0.8f, look.skin, HEAD, 0);
-        pt.triangle(local(0.2f, -0.95f), local(0.95f, -0.35f), local(0.45f, -0.55f), hair_dark + 6, HEAD);
+        pt.ball(local(-0.1f, -0.16f), r * 1.0f, look.hair, HEAD, 0);
+        face();
+        pt.triangle(local(0.15f, -0.95f), local(0.9f, -0.4f), local(0.4f, -0.5f), hair_dark + 6, HEAD);
         break;
     }
     if (look.headband) {
-        pt.capsule(local(-0.95f, -0.5f), local(0.85f, -0.72f), r * 0.17f, r * 0.17f, look.band, HEAD, 0);
-        pt.capsule(local(-0.95f, -0.5f), local(-1.9f, -0.05f), r * 0.15f, r * 0.1f, look.band, HEAD, 1);
-        pt.capsule(local(-0.95f, -0.5f), local(-1.7f, 0.4f), r * 0.15f, r * 0.1f, look.band, HEAD, 2);
+        pt.capsule(local(-0.95f, -0.5f), local(0.8f, -0.7f), r * 0.17f, r * 0.17f, look.band, HEAD, 0);
+        pt.capsule(local(-0.95f, -0.5f), local(-1.8f, -0.05f), r * 0.15f, r * 0.1f, look.band, HEAD, 1);
+        pt.capsule(local(-0.95f, -0.5f), local(-1.6f, 0.4f), r * 0.15f, r * 0.1f, look.band, HEAD, 2);
     }
-    // ear, eye, brow and mouth
-    pt.ball(local(-0.15f, 0.05f), r * 0.24f, look.skin, HEAD, 1);
-    int eye = pal::ramp(pal::GREY, 1);
-    if (eyes_shut) {
-        pt.mark(local(0.42f, 0.14f), eye);
-        pt.mark(local(0.58f, 0.14f), eye);
+    // the ear, its hollow a darker curl
+    pt.ball(local(-0.22f, 0.1f), r * 0.17f, look.skin, HEAD, 1);
+    if (pt.scale > 1.5f) pt.stroke(local(-0.2f, 0.02f), local(-0.2f, 0.2f), 0.5f, pal::ramp(look.skin.ramp, look.skin.dark));
+
+    // eye: white with a dark pupil toward the front, or a shut slit
+    int dark = pal::ramp(pal::GREY, 0), brow = pal::ramp(look.hair.ramp, 1);
+    float px = std::max(1.0f, r / 8.0f);  // a feature pixel, larger on portraits
+    if (effects & FX_EYES_SHUT) {
+        pt.stroke(local(0.34f, 0.08f), local(0.66f, 0.12f), px, dark);
     } else {
-        pt.pixel_block(local(0.5f, 0.02f), 1.0f, eye);
-        pt.pixel_block(local(0.5f, 0.17f), 1.0f, eye);
+        pt.pixel_block(local(0.4f, 0.0f), px * 2, pal::WHITE);
+        pt.pixel_block(local(0.4f + px / r, 0.0f), px, dark);
+        pt.pixel_block(local(0.4f + px / r, px / r), px, dark);
     }
-    pt.mark(local(0.42f, -0.2f), pal::ramp(look.hair.ramp, 2));
-    pt.mark(local(0.56f, -0.2f), pal::ramp(look.hair.ramp, 2));
-    if (shout) {
-        int mouth = pal::ramp(pal::RED, 1);
-        pt.pixel_block(local(0.58f, 0.48f), 1.0f, mouth);
-        pt.pixel_block(local(0.58f, 0.62f), 1.0f, mouth);
-        pt.pixel_block(local(0.72f, 0.55f), 1.0f, mouth);
+    // a brow slanting down toward the nose: a fighter's frown
+    pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
+    if (effects & FX_SHOUT) {
+        pt.ball(local(0.6f, 0.58f), r * 0.24f, {pal::RED, 1, 3}, HEAD, 0);
+        pt.stroke(local(0.48f, 0.42f), local(0.74f, 0.44f), px, pal::WHITE);
+    } else if (effects & FX_GRIN) {
+        pt.stroke(local(0.4f, 0.5f), local(0.78f, 0.44f), px * 2, dark);
+        pt.stroke(local(0.44f, 0.48f), local(0.74f, 0.43f), px, pal::WHITE);
     } else {
-        pt.mark(local(0.68f, 0.5f), pal::ramp(look.skin.ramp, 3));
+        pt.stroke(local(0.5f, 0.56f), local(0.76f, 0.52f), px, pal::ramp(look.skin.ramp, 1));
     }
 }
 
@@ -276,10 +310,9 @@ void draw_star(const painter &pt, point centre, float size, int colour)
     pt.triangle(centre + right, centre + up * 0.35f, centre - up * 0.35f, colour, EFFECT);
 }
 
-// A burst at a striking hand or foot: pointed rays in white and gold.
-void draw_impact(const painter &pt, point at, point forward)
+// A burst where a blow lands: pointed rays in white and gold.
+void draw_impact(const painter &pt, point c)
 {
-    point c = at + forward * 5.0f;
     for (int k = 0; k < 8; ++k) {
         float a = (k * 45.0f + 22.5f) * DEG;
         float len = (k % 2) ? 5.5f : 8.0f;
@@ -318,12 +351,33 @@ void draw_swoosh(figure_canvas &c, const painter &pt, point root, point end, flo
     }
 }
 
+// Where a blow of the pose lands, if it lands one: the face of the fist, the
+// sole of the foot or the point of the knee.
+bool strike_point(const body_build &b, const skeleton &s, int effects, point *at)
+{
+    if (effects & FX_HIT_FIST)
+        *at = s.near_wrist + limb_dir(s.near_hand_angle) * (b.fist_r * 1.6f);
+    else if (effects & FX_HIT_BACK_FIST)
+        *at = s.far_wrist + limb_dir(s.far_hand_angle) * (b.fist_r * 1.6f);
+    else if (effects & FX_HIT_FOOT)
+        *at = s.near_ankle + limb_dir(s.near_shin_angle) * (b.foot_r * 1.5f);
+    else if (effects & FX_HIT_BACK_FOOT)
+        *at = s.far_ankle + limb_dir(s.far_shin_angle) * (b.foot_r * 1.5f);
+    else if (effects & FX_HIT_KNEE)
+        *at = s.near_knee + (s.near_knee - s.near_hip) * (b.knee_r * 1.2f / b.thigh);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
-image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale, int *hip_x)
+image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale, figure_marks *marks,
+                  light_side light)
 {
     int size = int(260 * scale);
     figure_canvas canvas(size, size);
+    if (light == LIGHT_FROM_BEHIND) canvas.light_x = -canvas.light_x;
     painter pt{canvas, {size * 0.5f, size * 0.58f}, scale};
     skeleton s = pose_skeleton(b, p);
     bool open = (p.effects & FX_OPEN_HANDS) != 0;
@@ -337,7 +391,7 @@ image draw_figure(const body_build &b, const body_look &look, const pose &p, flo
     draw_trunk(pt, b, look, s);
     draw_leg(pt, b, look, s.near_hip, s.near_knee, s.near_ankle, s.near_shin_angle, p.near_foot,
              NEAR_LEG, 0);
-    draw_head(pt, b, look, s, (p.effects & FX_EYES_SHUT) != 0, (p.effects & FX_SHOUT) != 0);
+    draw_head(pt, b, look, s, p.effects);
     if (p.effects & FX_FAR_ARM_FRONT) far_arm();
     draw_arm(pt, b, look, s.near_shoulder, s.near_elbow, s.near_wrist, s.near_hand_angle, open,
              NEAR_ARM, 0);
@@ -355,20 +409,34 @@ image draw_figure(const body_build &b, const body_look &look, const pose &p, flo
             pt.ball(c, 1.3f, {pal::SKY, 10, 14}, EFFECT, 0);
         }
     }
-    if (p.effects & FX_HIT_FIST) draw_impact(pt, s.near_wrist, limb_dir(s.near_hand_angle));
-    if (p.effects & FX_HIT_BACK_FIST) draw_impact(pt, s.far_wrist, limb_dir(s.far_hand_angle));
-    if (p.effects & FX_HIT_FOOT) draw_impact(pt, s.near_ankle, limb_dir(s.near_shin_angle));
-    if (p.effects & FX_HIT_BACK_FOOT) draw_impact(pt, s.far_ankle, limb_dir(s.far_shin_angle));
+    point strike;
+    bool strikes = strike_point(b, s, p.effects, &strike);
+    if (strikes) draw_impact(pt, strike);
+    // the trail follows the fist or the foot, not the wrist or the ankle
+    point near_fist = s.near_wrist + limb_dir(s.near_hand_angle) * (b.fist_r * 1.2f);
+    point far_fist = s.far_wrist + limb_dir(s.far_hand_angle) * (b.fist_r * 1.2f);
+    point near_foot = s.near_ankle + limb_dir(s.near_shin_angle) * b.foot_r;
+    point far_foot = s.far_ankle + limb_dir(s.far_shin_angle) * b.foot_r;
     switch (p.swoosh_limb) {
-    case SWOOSH_NEAR_ARM: draw_swoosh(canvas, pt, s.near_shoulder, s.near_wrist, p.swoosh_from); break;
-    case SWOOSH_FAR_ARM: draw_swoosh(canvas, pt, s.far_shoulder, s.far_wrist, p.swoosh_from); break;
-    case SWOOSH_NEAR_LEG: draw_swoosh(canvas, pt, s.near_hip, s.near_ankle, p.swoosh_from); break;
-    case SWOOSH_FAR_LEG: draw_swoosh(canvas, pt, s.far_hip, s.far_ankle, p.swoosh_from); break;
+    case SWOOSH_NEAR_ARM: draw_swoosh(canvas, pt, s.near_shoulder, near_fist, p.swoosh_from); break;
+    case SWOOSH_FAR_ARM: draw_swoosh(canvas, pt, s.far_shoulder, far_fist, p.swoosh_from); break;
+    case SWOOSH_NEAR_LEG: draw_swoosh(canvas, pt, s.near_hip, near_foot, p.swoosh_from); break;
+    case SWOOSH_FAR_LEG: draw_swoosh(canvas, pt, s.far_hip, far_foot, p.swoosh_from); break;
     }
 
     outline_figure(canvas.picture);
-    int left = 0;
-    image cropped = crop_to_content(canvas.picture, &left);
-    if (hip_x) *hip_x = int(std::floor(pt.origin.x)) - left;
+    int left = 0, top = 0;
+    image cropped = crop_to_content(canvas.picture, &left, &top);
+    if (marks) {
+        auto mark = [&](point a, int &x, int &y) {
+            point q = pt.at(a);
+            x = int(std::floor(q.x)) - left;
+            y = int(std::floor(q.y)) - top;
+        };
+        mark(s.hip, marks->hip_x, marks->hip_y);
+        mark(s.head, marks->head_x, marks->head_y);
+        marks->strikes = strikes;
+        if (strikes) mark(strike, marks->strike_x, marks->strike_y);
+    }
     return cropped;
 }

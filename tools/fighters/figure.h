@@ -41,6 +41,8 @@ enum pose_effect {
     FX_EYES_SHUT = 128,
     FX_FAR_ARM_FRONT = 256,  // the far arm is drawn over the body (a cross punch)
     FX_SHOUT = 512,          // mouth wide open
+    FX_HIT_KNEE = 1024,      // an impact burst at the near knee
+    FX_GRIN = 2048,          // a wide grin showing teeth
 };
 
 // Angles in degrees. Limb angles are absolute, measured from straight down,
@@ -59,12 +61,26 @@ struct pose {
     // (measured like a limb angle, from the limb's root to its end).
     int swoosh_limb = 0;  // 0 none, or a swoosh_limb_name
     float swoosh_from = 0;
+    // How far the hip lies ahead of where it stands at rest: a lunge or a
+    // leap forward is positive, a recoil negative.
+    float step = 0;
 };
 
 enum swoosh_limb_name { SWOOSH_NEAR_ARM = 1, SWOOSH_FAR_ARM, SWOOSH_NEAR_LEG, SWOOSH_FAR_LEG };
 
+// Where things lie in a drawn figure, in pixels of the returned picture.
+struct figure_marks {
+    int hip_x = 0, hip_y = 0;
+    bool strikes = false;            // the pose lands a blow
+    int strike_x = 0, strike_y = 0;  // the centre of its burst
+    int head_x = 0, head_y = 0;      // the centre of the head
+};
+
+// Which side of the figure the light comes from, always from above.
+enum light_side { LIGHT_FROM_FRONT, LIGHT_FROM_BEHIND };
+
 // The figure in the pose, facing right, outlined and cropped; scale enlarges
-// it (portraits). hip_x, when given, receives how far the hip lies from the
-// picture's left edge.
+// it (portraits). marks, when given, receives where the hip, the blow and the
+// head lie.
 image draw_figure(const body_build &b, const body_look &look, const pose &p, float scale = 1.0f,
-                  int *hip_x = nullptr);
+                  figure_marks *marks = nullptr, light_side light = LIGHT_FROM_FRONT);

@@ -5,9 +5,9 @@
 
 namespace {
 
-// Light falls from the front (+x, the way the figure faces), from above and
-// from the viewer's side.
-const float LIGHT_X = 0.50f, LIGHT_Y = -0.62f, LIGHT_Z = 0.60f;
+// Light falls from above and from the viewer's side; the canvas says whether
+// it also comes from the front (+x, the way the figure faces) or from behind.
+const float LIGHT_Y = -0.62f, LIGHT_Z = 0.68f;
 
 int ramp_of(int colour)
 {
@@ -22,9 +22,9 @@ bool is_ramp_colour(int colour)
 
 // The level a surface with normal (nx, ny, nz) shows: a few flat bands from
 // the material's dark level to its light one.
-int shaded_level(const material &m, float nx, float ny, float nz, int shade)
+int shaded_level(const material &m, float light_x, float nx, float ny, float nz, int shade)
 {
-    float lit = nx * LIGHT_X + ny * LIGHT_Y + nz * LIGHT_Z;
+    float lit = nx * light_x + ny * LIGHT_Y + nz * LIGHT_Z;
     lit = std::max(0.0f, lit);
     float t = 0.18f + 0.82f * lit;
     const int bands = 4;
@@ -80,7 +80,7 @@ void paint_capsule_below(figure_canvas &c, float ax, float ay, float bx, float b
             }
             float nx = r > 0 ? ox / r : 0, ny = r > 0 ? oy / r : 0;
             float nz = std::sqrt(std::max(0.0f, 1.0f - nx * nx - ny * ny));
-            put(c, x, y, pal::ramp(m.ramp, shaded_level(m, nx, ny, nz, s.shade)), s.part);
+            put(c, x, y, pal::ramp(m.ramp, shaded_level(m, c.light_x, nx, ny, nz, s.shade)), s.part);
         }
     }
 }

@@ -22,6 +22,7 @@ struct material {
 struct figure_canvas {
     image picture;
     std::vector<uint8_t> part;  // 0 where nothing is painted
+    float light_x = 0.4f;       // light from the front (+x) or, negative, from behind
 
     figure_canvas(int w, int h) : picture(w, h, 0), part(size_t(w) * size_t(h), 0) {}
 };

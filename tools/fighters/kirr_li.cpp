@@ -6,7 +6,7 @@
 character_design kirr_li_design(int player)
 {
     character_design d;
-    d.build = {21, 21, 14, 13, 26, 3, 6.5f,  //
+    d.build = {21, 21, 14, 13, 26, 3, 7.6f,  //
                4.0f, 3.0f, 2.2f,             // legs
                3.0f, 2.5f, 2.0f, 2.9f,       // arms
                5.5f, 6.5f, 0.0f,             // trunk
@@ -20,37 +20,39 @@ character_design kirr_li_design(int player)
         // 0, 1: light on her toes, lead fist forward
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},
         {8, 3, 32, 118, 46, 80, -14, 50, 38, 56, 0, 0, FX_NONE},
-        // 2: struck
-        {-22, -25, -50, 40, 25, 70, -28, 10, 18, 32, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
-        // 3: reeling
-        {-8, 22, -12, 15, 8, 20, 12, 45, -6, 22, 0, 0, FX_DIZZY},
-        // 4: knocked down on her knees
-        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
-        // 5: victory, fist raised
-        {0, -10, -45, 125, 168, 8, -12, 0, 10, 0, 0, 0, FX_SHOUT},
+        // 2: struck: light on her feet, the blow lifts her front foot off the floor
+        {-20, -28, -60, 30, 35, 60, -30, 10, 35, 25, 0, 10, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, -3},
+        // 3: reeling, a hand to her head
+        {-10, 22, -15, 20, 150, 140, 12, 45, -6, 22, 0, 0, FX_DIZZY},
+        // 4: down on one knee, a hand on the other
+        {18, 38, -5, 5, 35, 40, -6, 88, 88, 98, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 5: victory, the far fist raised beside her head, the near one at her hip
+        {0, -12, 172, 6, -25, 115, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): ready, fist chambered at the hip
         {10, 0, 45, 95, -35, 115, -28, 42, 30, 46, 0, 0, FX_OPEN_HANDS},
         // 7 (H): crane stance, arms spread
         {0, 0, -60, 40, 120, 30, -5, 5, 80, 110, 0, 20, FX_OPEN_HANDS},
         // 8 (I): stepping jab
-        {15, 0, 30, 120, 88, 0, -35, 10, 35, 40, 0, 0, FX_NONE},
+        {15, 0, 30, 120, 88, 0, -35, 10, 35, 40, 0, 0, FX_NONE, 0, 0, 20},
         // 9 (J): cross
-        {20, 0, 90, 0, -20, 125, -42, 5, 32, 38, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
+        {20, 0, 90, 0, -20, 125, -42, 5, 32, 38, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST, 0, 0, 30},
         // 10 (K): side kick
-        {-35, 15, -65, 30, 40, 110, -15, 10, 100, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 45},
+        {-35, 15, -65, 30, 40, 110, -15, 10, 100, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 45, 24},
         // 11 (L): crouch before the leap, arms swung back
-        {35, -10, -100, 10, -85, 10, 40, 105, 55, 105, 0, 0, FX_NONE},
+        {35, -10, -100, 10, -85, 10, 40, 105, 55, 105, 0, 0, FX_NONE, 0, 0, 10},
         // 12 (M): tucked in the air, an arm thrown back
-        {8, 0, -75, 25, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE},
+        {8, 0, -75, 25, 60, 90, 80, 115, 100, 125, 0, 0, FX_NONE, 0, 0, 18},
         // 13 (N): flying side kick
-        {-30, 15, -60, 40, 40, 110, 20, 115, 95, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 40},
+        {-30, 15, -60, 40, 40, 110, 20, 115, 95, 0, 0, -20, FX_HIT_FOOT, SWOOSH_NEAR_LEG, 40, 24},
         // 14 (O): switching legs in the air for the next kick
-        {-5, 0, -70, 30, 110, 60, -30, 60, 75, 110, 0, 10, FX_NONE},
+        {-5, 0, -70, 30, 110, 60, -30, 60, 75, 110, 0, 10, FX_NONE, 0, 0, 22},
         // 15 (P): flying front kick with the other leg
-        {-35, 15, 40, 100, -40, 60, 110, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40},
+        {-35, 15, 40, 100, -40, 60, 98, 5, 20, 105, -10, 0, FX_HIT_BACK_FOOT, SWOOSH_FAR_LEG, 40, 28},
     };
-    // standing calmly, one open hand raised before her
-    d.portrait = {0, 5, -10, 15, 40, 130, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    // calm and watchful, an open hand ready before her chest; chosen, a shout
+    d.portrait = {0, -4, -10, 15, 40, 100, -8, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    d.chosen_face = FX_SHOUT;
     d.emblem = tunic.ramp;
+    d.knock_down_offset = 8;
     return d;
 }

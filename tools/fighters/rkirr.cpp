@@ -1,12 +1,12 @@
 // Rkirr: a tall bare-chested brawler with a green belt and a headband. He
 // hops in with punches and knees, then rises in an uppercut and drops back
-// in a diving knee.
+// knee first.
 #include "roster_designs.h"
 
 character_design rkirr_design(int player)
 {
     character_design d;
-    d.build = {23, 23, 16, 15, 29, 3, 6.8f,  //
+    d.build = {23, 23, 16, 15, 29, 3, 7.8f,  //
                5.0f, 3.8f, 2.7f,             // legs
                4.2f, 3.3f, 2.6f, 3.4f,       // arms
                6.5f, 8.5f, 0.0f,             // trunk
@@ -21,29 +21,31 @@ character_design rkirr_design(int player)
         // 0, 1: fists up, bouncing
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
         {14, 4, 37, 113, 55, 91, -12, 50, 34, 54, 0, 0, FX_NONE},
-        // 2: struck
-        {-20, -25, -50, 40, 20, 80, -25, 10, 20, 30, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT},
-        // 3: reeling
-        {-6, 25, -10, 15, 8, 20, 10, 45, -8, 22, 0, 0, FX_DIZZY},
-        // 4: knocked down on his knees
-        {20, 40, -5, 5, 8, 8, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
+        // 2: struck: the head snaps back, feet planted wide, fists still up
+        {-14, -35, -30, 120, 40, 100, -28, 5, 25, 10, 0, 0, FX_EYES_SHUT | FX_SWEAT | FX_SHOUT, 0, 0, 0},
+        // 3: reeling, staggering a step back with his guard dropped
+        {-12, 25, -25, 10, 15, 15, 15, 40, -18, 10, 0, 0, FX_DIZZY},
+        // 4: on both knees, slumped forward on his fists
+        {58, 20, 5, 0, 15, 0, -6, 88, 4, 95, 0, 0, FX_DIZZY | FX_EYES_SHUT},
         // 5: victory, flexing both arms
         {-4, -18, -85, -95, 85, 95, -12, 0, 10, 0, 0, 0, FX_SHOUT},
         // 6 (G): fighting crouch
-        {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE},
+        {18, 0, 45, 105, 70, 75, -28, 40, 30, 45, 0, 0, FX_NONE, 0, 0, 5},
         // 7 (H): hopping, fist drawn back
-        {10, 0, 45, 110, -40, 110, -10, 70, 50, 85, 10, 10, FX_NONE},
+        {10, 0, 45, 110, -40, 110, -10, 70, 50, 85, 10, 10, FX_NONE, 0, 0, 26},
         // 8 (I): hopping punch
-        {18, 0, 35, 115, 90, 0, -20, 60, 40, 75, 10, 10, FX_HIT_FIST},
+        {28, 5, 35, 115, 50, 5, -20, 60, 40, 75, 10, 10, FX_HIT_FIST, 0, 0, 36},
         // 9 (J): flying knee
-        {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_BACK_FIST},
+        {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 50},
         // 10 (K): rising uppercut
-        {5, -15, -35, 20, 150, 35, -25, 70, 85, 105, 15, 20, FX_HIT_FIST, SWOOSH_NEAR_ARM, 60},
-        // 11 (L): diving down, both fists hammering
-        {30, 15, 105, -5, 115, -10, -10, 100, 30, 110, 20, 20, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175},
+        {5, -15, -35, 20, 112, 58, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
+        // 11 (L): dropping back down knee first, arms swept back
+        {25, 0, -75, 20, -55, 30, -10, 100, 80, 120, 20, 20, FX_NONE, 0, 0, 20},
     };
-    // flexing an arm, the other fist on his hip
-    d.portrait = {0, -8, -40, 120, 95, 95, -8, 0, 7, 0, 0, 0, FX_NONE};
+    // squared up, a fist before his chest; chosen, a cocky grin
+    d.portrait = {4, -4, -40, 120, 35, 105, -8, 0, 7, 0, 0, 0, FX_NONE};
+    d.chosen_face = FX_GRIN;
     d.emblem = belt.ramp;
+    d.knock_down_offset = 8;
     return d;
 }

@@ -15,9 +15,23 @@ struct character_design {
     body_build build;
     body_look look;
     std::vector<pose> frames;
-    pose portrait;             // standing for the character-select portrait
+    pose portrait;             // head and shoulders on the character-select card
+    int chosen_face;           // FX_SHOUT or FX_GRIN once the character is chosen
     pal::ramp_name emblem;     // the colour the character is known by
+    int knock_down_offset;     // how far the game sinks the knocked-down frame
 };
+
+// A frame as the game gets it, facing right, with where its hip, head and
+// blow lie (player 2's picture is this one turned round).
+struct fighter_frame {
+    image picture;
+    figure_marks marks;
+};
+std::vector<fighter_frame> draw_fighter_frames(int character, int player);
+
+// How far the hip lies from the back edge of every frame of a character: at
+// rest the two fighters then stand face to face just short of the middle.
+int hip_from_back(const character_design &d);
 
 // Player 2's fighter wears other colours than player 1's.
 character_design kirr_li_design(int player);
