@@ -1,4 +1,6 @@
-// A refused drop: a low, slightly rough two-step buzz that falls in pitch.
+// A refused drop: a low, slightly rough two-step buzz that falls in pitch,
+// "uh-uh". A long buzz sounds louder than a knock of the same peak, so it
+// is kept well below full scale: never louder than the place sound.
 #include <cmath>
 
 #include "synth.h"
@@ -9,15 +11,16 @@ sound_sample make_refusal_sound()
     double phase = 0;
     for (size_t i = 0; i < w.size(); i++) {
         double t = wave_time(int(i));
-        double pitch = t < 0.11 ? 150 : 112;  // "uh-uh"
+        double pitch = t < 0.11 ? 150 : 112;
         phase += pitch / effect_rate;
         double saw = 2 * (phase - std::floor(phase)) - 1;
         double gap = (t > 0.10 && t < 0.125) ? 0.15 : 1.0;
         w[i] = saw * gap * attack_decay(t, 0.005, 0.35);
     }
-    // Two gentle low-pass stages keep the buzz dull rather than rasping.
-    low_pass(w, 1000);
-    low_pass(w, 1000);
+    // Two gentle low-pass stages keep the buzz dull rather than rasping, yet
+    // leave it the overtones a small speaker plays.
+    low_pass(w, 1600);
+    low_pass(w, 1600);
     fade_out_tail(w, 0.03);
-    return to_sample(w);
+    return to_sample(w, 0.38);
 }
