@@ -129,7 +129,7 @@ struct song_case {
 const song_case songs[] = {
     {"menu", make_menu_music, true, 30, 60, 5},
     {"select", make_select_music, true, 15, 30, 18},
-    {"match", make_match_music, true, 40, 90, 4},
+    {"match", make_match_music, true, 120, 180, 4},
     {"victory", make_victory_music, false, 4, 8, 6},
 };
 
@@ -258,6 +258,82 @@ TEST(songs, that_loop_end_every_track_on_the_same_bar_line)
                 if ((m.status & 0xf0) == 0x90 && m.status < 0xf0 && m.data[1] > 0 && m.tick == 0) starts = true;
         EXPECT_TRUE(starts) << "nothing plays on the first beat";
     }
+}
+
+// ---- what the songs are like ----
+
+struct heard_note {
+    long tick = 0, end = 0;
+    int channel = 0, key = 0, velocity = 0;
+};
+
+// Every note of the song with its start, end, channel, key and velocity.
+std::vector<heard_note> song_notes(const midi_song &song)
+{
+    std::vector<heard_note> notes;
+    for (const parsed_track &t : parse_song(song)) {
+        std::map<int, size_t> sounding;
+        for (const midi_message &m : t.messages) {
+            int kind = m.status & 0xf0;
+            if (m.status >= 0xf0 || (kind != 0x80 && kind != 0x90)) continue;
+            int id = (m.status & 15) * 128 + m.data[0];
+            if (kind == 0x90 && m.data[1] > 0) {
+                sounding[id] = notes.size();
+                notes.push_back({m.tick, m.tick, m.status & 15, m.data[0], m.data[1]});
+            } else if (sounding.count(id)) {
+                notes[sounding[id]].end = m.tick;
+                sounding.erase(id);
+            }
+        }
+    }
+    return notes;
+}
+
+// The lowest key struck in each bar on a pitched channel: the bass line.
+std::vector<int> bass_by_bar(const std::vector<heard_note> &notes, long bar_ticks, long end)
+{
+    std::vector<int> lowest(size_t(end / bar_ticks), 128);
+    for (const heard_note &n : notes) {
+        size_t bar = size_t(n.tick / bar_ticks);
+        if (n.channel != drum_channel && bar < lowest.size()) lowest[bar] = std::min(lowest[bar], n.key);
+    }
+    return lowest;
+}
+
+// The match song is the one heard longest: a tune from the first bar,
+// several different 8-bar stretches rather than one loop, a stretch that
+// comes back lifted by one or two semitones, and a brawler's tempo.
+TEST(songs, match_song_has_a_tune_at_once_sections_and_a_key_lift)
+{
+    midi_song song = make_match_music();
+    std::vector<parsed_track> tracks = parse_song(song);
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(tracks);
+
+    bool tune_at_once = false;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel && n.tick < bar && n.key >= note_key("C5")) tune_at_once = true;
+    EXPECT_TRUE(tune_at_once) << "no tune in the first bar";
+
+    std::vector<int> bass = bass_by_bar(notes, bar, end);
+    std::vector<std::vector<int>> stretches;
+    for (size_t first = 0; first + 8 <= bass.size(); first += 8)
+        stretches.emplace_back(bass.begin() + long(first), bass.begin() + long(first) + 8);
+    std::set<std::vector<int>> different(stretches.begin(), stretches.end());
+    EXPECT_GE(different.size(), 3u) << "the same bass line over and over";
+
+    bool lifted = false;
+    for (size_t i = 0; i < stretches.size(); i++)
+        for (size_t j = i + 1; j < stretches.size(); j++)
+            for (int step : {1, 2}) {
+                std::vector<int> up = stretches[i];
+                for (int &k : up) k += step;
+                if (up == stretches[j]) lifted = true;
+            }
+    EXPECT_TRUE(lifted) << "no stretch comes back in a higher key";
+
+    double seconds_per_bar = seconds_at(song, tracks[0], bar);
+    EXPECT_LE(seconds_per_bar, 4 * 60.0 / 126) << "slower than 126 beats a minute";
 }
 
 // ---- the patch set ----

@@ -1,7 +1,7 @@
 // A cell bursting. Four layers: a sharp crack at the start, a low thump
 // that sweeps down for weight on a big speaker, a mid-range crunch of
 // distorted, grainy noise (what a small speaker plays, even when the
-// slowest character's pitch takes it down a fifth), and a short tail of
+// slowest character's pitch takes it down a major third), and a short tail of
 // crackles thinning out. Under half a second, since a chain plays it for
 // every cell.
 #include <cmath>
