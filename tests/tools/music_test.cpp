@@ -130,7 +130,7 @@ const song_case songs[] = {
     {"menu", make_menu_music, true, 30, 60, 5},
     {"select", make_select_music, true, 15, 30, 18},
     {"match", make_match_music, true, 120, 180, 4},
-    {"victory", make_victory_music, false, 4, 8, 6},
+    {"victory", make_victory_music, false, 4, 10, 6},
 };
 
 std::vector<parsed_track> parse_song(const midi_song &song)
@@ -336,6 +336,142 @@ TEST(songs, match_song_has_a_tune_at_once_sections_and_a_key_lift)
     EXPECT_LE(seconds_per_bar, 4 * 60.0 / 126) << "slower than 126 beats a minute";
 }
 
+// The onsets of one channel in each bar, as sixteenth positions: the bar's
+// rhythm on that channel.
+std::vector<std::set<long>> rhythm_by_bar(const std::vector<heard_note> &notes, int channel, long bar_ticks,
+                                          long end)
+{
+    std::vector<std::set<long>> rhythm(size_t(end / bar_ticks));
+    for (const heard_note &n : notes)
+        if (n.channel == channel && size_t(n.tick / bar_ticks) < rhythm.size())
+            rhythm[size_t(n.tick / bar_ticks)].insert((n.tick % bar_ticks) * 16 / bar_ticks);
+    return rhythm;
+}
+
+// The menu song: one channel breaks the chords into arpeggios that can be
+// heard (single keys one after another, at a fair velocity, in most bars),
+// and the arpeggio and the bass change their rhythm over the piece.
+TEST(songs, menu_song_has_an_audible_arpeggio_and_varied_rhythms)
+{
+    midi_song song = make_menu_music();
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(parse_song(song));
+    size_t bars = size_t(end / bar);
+
+    int best_channel = -1;
+    size_t best_bars = 0;
+    for (int channel = 0; channel < 16; channel++) {
+        if (channel == drum_channel) continue;
+        size_t arpeggio_bars = 0;
+        for (size_t b = 0; b < bars; b++) {
+            std::map<long, int> struck;  // tick -> keys struck at once
+            std::set<int> keys;
+            int velocity = 0, count = 0;
+            for (const heard_note &n : notes)
+                if (n.channel == channel && size_t(n.tick / bar) == b) {
+                    struck[n.tick]++;
+                    keys.insert(n.key);
+                    velocity += n.velocity;
+                    count++;
+                }
+            bool single = std::all_of(struck.begin(), struck.end(), [](const auto &s) { return s.second == 1; });
+            if (count >= 4 && single && keys.size() >= 3 && velocity / count >= 60) arpeggio_bars++;
+        }
+        if (arpeggio_bars > best_bars) best_bars = arpeggio_bars, best_channel = channel;
+    }
+    ASSERT_GE(best_channel, 0) << "no arpeggio";
+    EXPECT_GE(best_bars * 4, bars * 3) << "the arpeggio plays in fewer than three bars of four";
+
+    std::vector<std::set<long>> arpeggio = rhythm_by_bar(notes, best_channel, bar, end);
+    EXPECT_GE(std::set<std::set<long>>(arpeggio.begin(), arpeggio.end()).size(), 3u) << "the arpeggio keeps one rhythm";
+    // The bass is the part with the lowest notes.
+    int bass_channel = 0, lowest = 128;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel && n.key < lowest) lowest = n.key, bass_channel = n.channel;
+    std::vector<std::set<long>> bass = rhythm_by_bar(notes, bass_channel, bar, end);
+    EXPECT_GE(std::set<std::set<long>>(bass.begin(), bass.end()).size(), 3u) << "the bass keeps one rhythm";
+}
+
+// The select song breathes: somewhere after its opening, a stretch of bars
+// where no more than half of the pitched parts play (a breakdown), and the
+// drums hit much harder in the loudest four bars than in the softest.
+TEST(songs, select_song_has_a_breakdown_and_dynamics)
+{
+    midi_song song = make_select_music();
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(parse_song(song));
+    size_t bars = size_t(end / bar);
+
+    std::vector<std::set<int>> playing(bars);
+    std::vector<double> drum_velocity(bars, 0);
+    std::vector<int> drum_hits(bars, 0);
+    std::set<int> pitched;
+    for (const heard_note &n : notes) {
+        size_t b = size_t(n.tick / bar);
+        if (b >= bars) continue;
+        if (n.channel == drum_channel) {
+            drum_velocity[b] += n.velocity;
+            drum_hits[b]++;
+        } else {
+            playing[b].insert(n.channel);
+            pitched.insert(n.channel);
+        }
+    }
+    bool breakdown = false;
+    for (size_t b = 4; b + 1 < bars; b++)
+        if (playing[b].size() * 2 <= pitched.size() && playing[b + 1].size() * 2 <= pitched.size()) breakdown = true;
+    EXPECT_TRUE(breakdown) << "every part plays all the way through";
+
+    std::vector<double> block;
+    for (size_t b = 0; b + 4 <= bars; b += 2) {
+        double sum = 0;
+        int hits = 0;
+        for (size_t k = b; k < b + 4; k++) sum += drum_velocity[k], hits += drum_hits[k];
+        if (hits) block.push_back(sum / hits);
+    }
+    ASSERT_FALSE(block.empty());
+    auto range = std::minmax_element(block.begin(), block.end());
+    EXPECT_GE(*range.second - *range.first, 12.0) << "one flat level throughout";
+}
+
+// The victory fanfare ends on a chord of three or more keys held for two
+// seconds or more, under a cymbal roll that swells: many strokes, the last
+// ones far harder than the first.
+TEST(songs, victory_holds_its_last_chord_over_a_cymbal_swell)
+{
+    midi_song song = make_victory_music();
+    std::vector<parsed_track> tracks = parse_song(song);
+    std::vector<heard_note> notes = song_notes(song);
+    long end = song_end(tracks);
+
+    // The longest chord of the song: keys struck together, held as long as
+    // the third longest of them lasts. It must reach into the last second.
+    std::map<long, std::vector<long>> ends_by_start;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel) ends_by_start[n.tick].push_back(n.end);
+    long chord_start = -1, chord_end = -1;
+    for (auto &c : ends_by_start) {
+        if (c.second.size() < 3) continue;
+        std::sort(c.second.rbegin(), c.second.rend());
+        if (c.second[2] - c.first > chord_end - chord_start) chord_start = c.first, chord_end = c.second[2];
+    }
+    ASSERT_GE(chord_start, 0) << "no chord";
+    double song_seconds = seconds_at(song, tracks[0], end);
+    EXPECT_GE(seconds_at(song, tracks[0], chord_end) - seconds_at(song, tracks[0], chord_start), 2.0);
+    EXPECT_GE(seconds_at(song, tracks[0], chord_end), song_seconds - 1.0) << "the long chord is not the last";
+
+    const std::set<int> cymbals = {drum_crash, drum_ride, 52, drum_splash, drum_crash_2, 59};
+    std::vector<int> strokes;
+    for (const heard_note &n : notes)
+        if (n.channel == drum_channel && cymbals.count(n.key) && n.tick > chord_start && n.tick < chord_end)
+            strokes.push_back(n.velocity);
+    ASSERT_GE(strokes.size(), 8u) << "no cymbal roll under the held chord";
+    size_t quarter = strokes.size() / 4;
+    double first = 0, last = 0;
+    for (size_t i = 0; i < quarter; i++) first += strokes[i], last += strokes[strokes.size() - 1 - i];
+    EXPECT_GE((last - first) / double(quarter), 30.0) << "the roll does not swell";
+}
+
 // ---- the patch set ----
 
 struct patch_index {
@@ -530,6 +666,30 @@ TEST(composer, reads_step_patterns_with_holds_rests_and_accents)
         EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
         EXPECT_EQ(part.notes[i].key, 40);
     }
+}
+
+TEST(composer, breaks_chords_into_single_keys_in_the_given_order)
+{
+    instrument_part part = make_part(0, 0);
+    int end = add_arpeggio(part, 96, {60, 64, 67}, {0, 2, 1}, "x-x. |o.x-", 80);
+    EXPECT_EQ(end, 96 + 8 * ticks_per_step);
+    struct expected {
+        int tick, length, key, velocity;
+    } notes[] = {
+        {96, 2 * ticks_per_step, 60, 80},
+        {96 + 2 * ticks_per_step, ticks_per_step, 67, 80},
+        {96 + 4 * ticks_per_step, ticks_per_step, 64, 48},
+        {96 + 6 * ticks_per_step, 2 * ticks_per_step, 60, 80},  // the order starts over
+    };
+    ASSERT_EQ(part.notes.size(), std::size(notes));
+    for (size_t i = 0; i < part.notes.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(part.notes[i].tick, notes[i].tick);
+        EXPECT_EQ(part.notes[i].length, notes[i].length);
+        EXPECT_EQ(part.notes[i].key, notes[i].key);
+        EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
+    }
+    EXPECT_THROW(add_arpeggio(part, 0, {60}, {0}, "x.q.", 80), std::invalid_argument);
 }
 
 TEST(composer, reads_melody_lines_with_lengths_rests_and_transposition)
