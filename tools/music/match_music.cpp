@@ -18,14 +18,16 @@ namespace {
 
 enum section_style { hook, verse, chorus, breakdown, turnaround };
 
+// Channel volumes keep the band about as loud as the other songs, so the
+// board's knocks and explosions stay on top of it.
 struct band {
-    instrument_part lead = make_part(0, gm_square_lead, 84, 64);
-    instrument_part brass = make_part(1, gm_brass, 84, 84);
-    instrument_part power = make_part(2, gm_distortion_guitar, 64, 36);
-    instrument_part chug = make_part(3, gm_muted_guitar, 92, 92);
-    instrument_part bass = make_part(4, gm_pick_bass, 100, 64);
-    instrument_part strings = make_part(5, gm_strings, 64, 76);
-    instrument_part drums = make_drum_part(78);
+    instrument_part lead = make_part(0, gm_square_lead, 74, 64);
+    instrument_part brass = make_part(1, gm_brass, 72, 84);
+    instrument_part power = make_part(2, gm_distortion_guitar, 54, 36);
+    instrument_part chug = make_part(3, gm_muted_guitar, 78, 92);
+    instrument_part bass = make_part(4, gm_pick_bass, 86, 64);
+    instrument_part strings = make_part(5, gm_strings, 54, 76);
+    instrument_part drums = make_drum_part(66);
 };
 
 void add_drums(instrument_part &drums, int t, section_style style, bool last_bar_of_phrase)
