@@ -643,29 +643,32 @@ TEST(composer, builds_chords_from_names_above_a_low_key)
     for (const auto &c : cases) EXPECT_EQ(chord_keys(c.name, c.low), c.keys) << c.name << " from " << c.low;
 }
 
+// Compares a part's notes, in order, with {tick, length, key, velocity}.
+void expect_notes(const instrument_part &part, const std::vector<note> &expected)
+{
+    ASSERT_EQ(part.notes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(part.notes[i].tick, expected[i].tick);
+        EXPECT_EQ(part.notes[i].length, expected[i].length);
+        EXPECT_EQ(part.notes[i].key, expected[i].key);
+        EXPECT_EQ(part.notes[i].velocity, expected[i].velocity);
+    }
+}
+
 TEST(composer, reads_step_patterns_with_holds_rests_and_accents)
 {
     instrument_part part = make_part(0, 0);
     int end = add_pattern(part, 1000, {40}, "x--. X.o| -", 80, 2);
     EXPECT_EQ(end, 1000 + 2 * 8 * ticks_per_step);
-    struct expected {
-        int tick, length, velocity;
-    } notes[] = {
-        {1000, 3 * ticks_per_step, 80},
-        {1000 + 4 * ticks_per_step, ticks_per_step, 100},
-        {1000 + 6 * ticks_per_step, 2 * ticks_per_step, 48},
-        {1000 + 8 * ticks_per_step, 3 * ticks_per_step, 80},
-        {1000 + 12 * ticks_per_step, ticks_per_step, 100},
-        {1000 + 14 * ticks_per_step, 2 * ticks_per_step, 48},
-    };
-    ASSERT_EQ(part.notes.size(), std::size(notes));
-    for (size_t i = 0; i < part.notes.size(); i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(part.notes[i].tick, notes[i].tick);
-        EXPECT_EQ(part.notes[i].length, notes[i].length);
-        EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
-        EXPECT_EQ(part.notes[i].key, 40);
-    }
+    expect_notes(part, {
+        {1000, 3 * ticks_per_step, 40, 80},
+        {1000 + 4 * ticks_per_step, ticks_per_step, 40, 100},
+        {1000 + 6 * ticks_per_step, 2 * ticks_per_step, 40, 48},
+        {1000 + 8 * ticks_per_step, 3 * ticks_per_step, 40, 80},
+        {1000 + 12 * ticks_per_step, ticks_per_step, 40, 100},
+        {1000 + 14 * ticks_per_step, 2 * ticks_per_step, 40, 48},
+    });
 }
 
 TEST(composer, breaks_chords_into_single_keys_in_the_given_order)
@@ -673,22 +676,12 @@ TEST(composer, breaks_chords_into_single_keys_in_the_given_order)
     instrument_part part = make_part(0, 0);
     int end = add_arpeggio(part, 96, {60, 64, 67}, {0, 2, 1}, "x-x. |o.x-", 80);
     EXPECT_EQ(end, 96 + 8 * ticks_per_step);
-    struct expected {
-        int tick, length, key, velocity;
-    } notes[] = {
+    expect_notes(part, {
         {96, 2 * ticks_per_step, 60, 80},
         {96 + 2 * ticks_per_step, ticks_per_step, 67, 80},
         {96 + 4 * ticks_per_step, ticks_per_step, 64, 48},
         {96 + 6 * ticks_per_step, 2 * ticks_per_step, 60, 80},  // the order starts over
-    };
-    ASSERT_EQ(part.notes.size(), std::size(notes));
-    for (size_t i = 0; i < part.notes.size(); i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(part.notes[i].tick, notes[i].tick);
-        EXPECT_EQ(part.notes[i].length, notes[i].length);
-        EXPECT_EQ(part.notes[i].key, notes[i].key);
-        EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
-    }
+    });
     EXPECT_THROW(add_arpeggio(part, 0, {60}, {0}, "x.q.", 80), std::invalid_argument);
 }
 
