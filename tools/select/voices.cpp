@@ -1,12 +1,13 @@
 // Character select: each character shouts its name when chosen. The calls
 // are spoken by espeak-ng while the data is built, each character in its
-// own voice and pitch, marked up (SSML) so that the name is stressed and the
-// pitch climbs or drops through the shout. The speech is then trimmed and
-// dressed like a game's announcer: doubled by a slightly detuned copy a few
-// milliseconds late, given a short room echo, and driven into a soft clipper
-// so it stays dense and loud at the game's modest voice volume.
-// espeak-ng gives the same samples on every run, so the data stays the same.
-// Should espeak-ng be missing, a short synthesised shout takes its place.
+// own voice and pitch, marked up (SSML) so that the name is stressed and its
+// pitch leaps up on the stressed word, the way a name is shouted. The speech
+// is then trimmed and dressed like a game's announcer: doubled by a slightly
+// detuned copy a few milliseconds late, given a short room echo, and driven
+// into a soft clipper so it stays dense and loud at the game's modest voice
+// volume. espeak-ng gives the same samples on every run, so the data stays
+// the same. Should espeak-ng be missing, a short synthesised shout takes its
+// place.
 #include <unistd.h>
 
 #include <algorithm>
