@@ -122,15 +122,29 @@ TEST(effects, are_balanced_by_loudness_at_the_game_volumes_and_pitches)
 }
 
 // A phone or laptop speaker plays nothing under about 300 Hz: a burst that
-// is all thump vanishes there, the more so at the slowest voice pitch.
-// Through such a speaker, at pitch 800, the explosion must still stand
-// above the knock of a placed piece.
-TEST(effects, explosion_is_heard_on_a_small_speaker_at_the_lowest_pitch)
+// is all thump, or a buzz that is all fundamental, vanishes there, the more
+// so at the slowest voice pitch. Through such a speaker, at pitch 800, the
+// explosion must still stand above the knock of a placed piece, and the
+// refusal and the click stay within reach of it.
+TEST(effects, reach_a_small_speaker_at_the_lowest_pitch)
 {
+    double knock = measure_loudness(make_place_sound(), 100, 800).small_speaker;
+    const struct {
+        const char *name;
+        sound_sample sample;
+        int volume;
+        double min_above_knock;  // dB
+    } cases[] = {
+        {"explosion", make_explosion_sound(), 180, 2},
+        {"refusal", make_refusal_sound(), 100, -8},
+        {"click", make_click_sound(), 80, -12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(measure_loudness(c.sample, c.volume, 800).small_speaker, knock + c.min_above_knock);
+    }
+    // And the small speaker loses no more than a few dB of the explosion.
     loudness burst = measure_loudness(make_explosion_sound(), 180, 800);
-    loudness knock = measure_loudness(make_place_sound(), 100, 800);
-    EXPECT_GE(burst.small_speaker, knock.small_speaker + 2);
-    // And the small speaker loses no more than a few dB of it.
     EXPECT_GE(burst.small_speaker, burst.plain - 6);
 }
 
