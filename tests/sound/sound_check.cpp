@@ -2,8 +2,8 @@
 // drivers, the way the game does, so that a recording of the sound card
 // (see check-sound) shows whether it is heard.
 //
-//   kirr_sound_check [--patches <patches.dat>] <file.dat> <object number> [seconds]
-//   kirr_sound_check [--patches <patches.dat>] <file.mid | file.wav> [seconds]
+//   kirr_sound_check [--patches <patches.dat>] [--as-game <volume> <pitch>] <file.dat> <object number> [seconds]
+//   kirr_sound_check [--patches <patches.dat>] [--as-game <volume> <pitch>] <file.mid | file.wav> [seconds]
 //
 // Allegro finds the MIDI patch set as patches.dat beside the program; with
 // --patches the check names it the way an installed game must, through the
@@ -11,7 +11,10 @@
 //
 // A datafile object is played as a MIDI or a sample according to its type.
 // Songs play once, for their own length unless `seconds` is given; samples
-// play once at volume 255, centre pan, their own pitch. Prints the drivers
+// play once at volume 255, centre pan, their own pitch; with --as-game, at
+// the given play_sample volume and frequency after the game's default
+// set_volume(220, 220), so a recording measures them as the game plays
+// them. Prints the drivers
 // Allegro chose and what it played; exits 1 if anything could not be
 // loaded or started.
 #include <allegro.h>
@@ -34,6 +37,19 @@ int main(int argc, char **argv)
         patches = argv[2];
         argc -= 2;
         argv += 2;
+    }
+    int volume = 255, pitch = 1000;
+    bool as_game = false;
+    if (argc > 3 && std::strcmp(argv[1], "--as-game") == 0) {
+        as_game = true;
+        volume = std::atoi(argv[2]);
+        pitch = std::atoi(argv[3]);
+        if (pitch <= 0) {
+            std::fprintf(stderr, "%s: the pitch must be above 0\n", argv[0]);
+            return 2;
+        }
+        argc -= 3;
+        argv += 3;
     }
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <file.dat> <object> [seconds] | <file.mid|file.wav> [seconds]\n", argv[0]);
@@ -64,6 +80,7 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("digital driver: %s\nmidi driver: %s\n", digi_driver->name, midi_driver->name);
+    if (as_game) set_volume(220, 220);
 
     MIDI *midi = NULL;
     SAMPLE *sample = NULL;
@@ -106,13 +123,13 @@ int main(int argc, char **argv)
         }
         std::printf("playing MIDI of %d s for %.1f s\n", length, seconds);
     } else {
-        if (seconds <= 0) seconds = double(sample->len) / sample->freq + 0.5;
-        if (play_sample(sample, 255, 128, 1000, FALSE) < 0) {
+        if (seconds <= 0) seconds = double(sample->len) / sample->freq * 1000 / pitch + 0.5;
+        if (play_sample(sample, volume, 128, pitch, FALSE) < 0) {
             std::printf("play_sample found no voice\n");
             return 1;
         }
-        std::printf("playing sample of %lu frames at %d Hz, %d bits, for %.1f s\n", sample->len, sample->freq,
-                    sample->bits, seconds);
+        std::printf("playing sample of %lu frames at %d Hz, %d bits, volume %d, pitch %d, for %.1f s\n",
+                    sample->len, sample->freq, sample->bits, volume, pitch, seconds);
     }
     std::fflush(stdout);
     rest(int(seconds * 1000));

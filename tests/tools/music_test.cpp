@@ -129,8 +129,8 @@ struct song_case {
 const song_case songs[] = {
     {"menu", make_menu_music, true, 30, 60, 5},
     {"select", make_select_music, true, 15, 30, 18},
-    {"match", make_match_music, true, 40, 90, 4},
-    {"victory", make_victory_music, false, 4, 8, 6},
+    {"match", make_match_music, true, 120, 180, 4},
+    {"victory", make_victory_music, false, 4, 10, 6},
 };
 
 std::vector<parsed_track> parse_song(const midi_song &song)
@@ -258,6 +258,218 @@ TEST(songs, that_loop_end_every_track_on_the_same_bar_line)
                 if ((m.status & 0xf0) == 0x90 && m.status < 0xf0 && m.data[1] > 0 && m.tick == 0) starts = true;
         EXPECT_TRUE(starts) << "nothing plays on the first beat";
     }
+}
+
+// ---- what the songs are like ----
+
+struct heard_note {
+    long tick = 0, end = 0;
+    int channel = 0, key = 0, velocity = 0;
+};
+
+// Every note of the song with its start, end, channel, key and velocity.
+std::vector<heard_note> song_notes(const midi_song &song)
+{
+    std::vector<heard_note> notes;
+    for (const parsed_track &t : parse_song(song)) {
+        std::map<int, size_t> sounding;
+        for (const midi_message &m : t.messages) {
+            int kind = m.status & 0xf0;
+            if (m.status >= 0xf0 || (kind != 0x80 && kind != 0x90)) continue;
+            int id = (m.status & 15) * 128 + m.data[0];
+            if (kind == 0x90 && m.data[1] > 0) {
+                sounding[id] = notes.size();
+                notes.push_back({m.tick, m.tick, m.status & 15, m.data[0], m.data[1]});
+            } else if (sounding.count(id)) {
+                notes[sounding[id]].end = m.tick;
+                sounding.erase(id);
+            }
+        }
+    }
+    return notes;
+}
+
+// The lowest key struck in each bar on a pitched channel: the bass line.
+std::vector<int> bass_by_bar(const std::vector<heard_note> &notes, long bar_ticks, long end)
+{
+    std::vector<int> lowest(size_t(end / bar_ticks), 128);
+    for (const heard_note &n : notes) {
+        size_t bar = size_t(n.tick / bar_ticks);
+        if (n.channel != drum_channel && bar < lowest.size()) lowest[bar] = std::min(lowest[bar], n.key);
+    }
+    return lowest;
+}
+
+// The match song is the one heard longest: a tune from the first bar,
+// several different 8-bar stretches rather than one loop, a stretch that
+// comes back lifted by one or two semitones, and a brawler's tempo.
+TEST(songs, match_song_has_a_tune_at_once_sections_and_a_key_lift)
+{
+    midi_song song = make_match_music();
+    std::vector<parsed_track> tracks = parse_song(song);
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(tracks);
+
+    bool tune_at_once = false;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel && n.tick < bar && n.key >= note_key("C5")) tune_at_once = true;
+    EXPECT_TRUE(tune_at_once) << "no tune in the first bar";
+
+    std::vector<int> bass = bass_by_bar(notes, bar, end);
+    std::vector<std::vector<int>> stretches;
+    for (size_t first = 0; first + 8 <= bass.size(); first += 8)
+        stretches.emplace_back(bass.begin() + long(first), bass.begin() + long(first) + 8);
+    std::set<std::vector<int>> different(stretches.begin(), stretches.end());
+    EXPECT_GE(different.size(), 3u) << "the same bass line over and over";
+
+    bool lifted = false;
+    for (size_t i = 0; i < stretches.size(); i++)
+        for (size_t j = i + 1; j < stretches.size(); j++)
+            for (int step : {1, 2}) {
+                std::vector<int> up = stretches[i];
+                for (int &k : up) k += step;
+                if (up == stretches[j]) lifted = true;
+            }
+    EXPECT_TRUE(lifted) << "no stretch comes back in a higher key";
+
+    double seconds_per_bar = seconds_at(song, tracks[0], bar);
+    EXPECT_LE(seconds_per_bar, 4 * 60.0 / 126) << "slower than 126 beats a minute";
+}
+
+// The onsets of one channel in each bar, as sixteenth positions: the bar's
+// rhythm on that channel.
+std::vector<std::set<long>> rhythm_by_bar(const std::vector<heard_note> &notes, int channel, long bar_ticks,
+                                          long end)
+{
+    std::vector<std::set<long>> rhythm(size_t(end / bar_ticks));
+    for (const heard_note &n : notes)
+        if (n.channel == channel && size_t(n.tick / bar_ticks) < rhythm.size())
+            rhythm[size_t(n.tick / bar_ticks)].insert((n.tick % bar_ticks) * 16 / bar_ticks);
+    return rhythm;
+}
+
+// The menu song: one channel breaks the chords into arpeggios that can be
+// heard (single keys one after another, at a fair velocity, in most bars),
+// and the arpeggio and the bass change their rhythm over the piece.
+TEST(songs, menu_song_has_an_audible_arpeggio_and_varied_rhythms)
+{
+    midi_song song = make_menu_music();
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(parse_song(song));
+    size_t bars = size_t(end / bar);
+
+    int best_channel = -1;
+    size_t best_bars = 0;
+    for (int channel = 0; channel < 16; channel++) {
+        if (channel == drum_channel) continue;
+        size_t arpeggio_bars = 0;
+        for (size_t b = 0; b < bars; b++) {
+            std::map<long, int> struck;  // tick -> keys struck at once
+            std::set<int> keys;
+            int velocity = 0, count = 0;
+            for (const heard_note &n : notes)
+                if (n.channel == channel && size_t(n.tick / bar) == b) {
+                    struck[n.tick]++;
+                    keys.insert(n.key);
+                    velocity += n.velocity;
+                    count++;
+                }
+            bool single = std::all_of(struck.begin(), struck.end(), [](const auto &s) { return s.second == 1; });
+            if (count >= 4 && single && keys.size() >= 3 && velocity / count >= 60) arpeggio_bars++;
+        }
+        if (arpeggio_bars > best_bars) best_bars = arpeggio_bars, best_channel = channel;
+    }
+    ASSERT_GE(best_channel, 0) << "no arpeggio";
+    EXPECT_GE(best_bars * 4, bars * 3) << "the arpeggio plays in fewer than three bars of four";
+
+    std::vector<std::set<long>> arpeggio = rhythm_by_bar(notes, best_channel, bar, end);
+    EXPECT_GE(std::set<std::set<long>>(arpeggio.begin(), arpeggio.end()).size(), 3u) << "the arpeggio keeps one rhythm";
+    // The bass is the part with the lowest notes.
+    int bass_channel = 0, lowest = 128;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel && n.key < lowest) lowest = n.key, bass_channel = n.channel;
+    std::vector<std::set<long>> bass = rhythm_by_bar(notes, bass_channel, bar, end);
+    EXPECT_GE(std::set<std::set<long>>(bass.begin(), bass.end()).size(), 3u) << "the bass keeps one rhythm";
+}
+
+// The select song breathes: somewhere after its opening, a stretch of bars
+// where no more than half of the pitched parts play (a breakdown), and the
+// drums hit much harder in the loudest four bars than in the softest.
+TEST(songs, select_song_has_a_breakdown_and_dynamics)
+{
+    midi_song song = make_select_music();
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions, end = song_end(parse_song(song));
+    size_t bars = size_t(end / bar);
+
+    std::vector<std::set<int>> playing(bars);
+    std::vector<double> drum_velocity(bars, 0);
+    std::vector<int> drum_hits(bars, 0);
+    std::set<int> pitched;
+    for (const heard_note &n : notes) {
+        size_t b = size_t(n.tick / bar);
+        if (b >= bars) continue;
+        if (n.channel == drum_channel) {
+            drum_velocity[b] += n.velocity;
+            drum_hits[b]++;
+        } else {
+            playing[b].insert(n.channel);
+            pitched.insert(n.channel);
+        }
+    }
+    bool breakdown = false;
+    for (size_t b = 4; b + 1 < bars; b++)
+        if (playing[b].size() * 2 <= pitched.size() && playing[b + 1].size() * 2 <= pitched.size()) breakdown = true;
+    EXPECT_TRUE(breakdown) << "every part plays all the way through";
+
+    std::vector<double> block;
+    for (size_t b = 0; b + 4 <= bars; b += 2) {
+        double sum = 0;
+        int hits = 0;
+        for (size_t k = b; k < b + 4; k++) sum += drum_velocity[k], hits += drum_hits[k];
+        if (hits) block.push_back(sum / hits);
+    }
+    ASSERT_FALSE(block.empty());
+    auto range = std::minmax_element(block.begin(), block.end());
+    EXPECT_GE(*range.second - *range.first, 12.0) << "one flat level throughout";
+}
+
+// The victory fanfare ends on a chord of three or more keys held for two
+// seconds or more, under a cymbal roll that swells: many strokes, the last
+// ones far harder than the first.
+TEST(songs, victory_holds_its_last_chord_over_a_cymbal_swell)
+{
+    midi_song song = make_victory_music();
+    std::vector<parsed_track> tracks = parse_song(song);
+    std::vector<heard_note> notes = song_notes(song);
+    long end = song_end(tracks);
+
+    // The longest chord of the song: keys struck together, held as long as
+    // the third longest of them lasts. It must reach into the last second.
+    std::map<long, std::vector<long>> ends_by_start;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel) ends_by_start[n.tick].push_back(n.end);
+    long chord_start = -1, chord_end = -1;
+    for (auto &c : ends_by_start) {
+        if (c.second.size() < 3) continue;
+        std::sort(c.second.rbegin(), c.second.rend());
+        if (c.second[2] - c.first > chord_end - chord_start) chord_start = c.first, chord_end = c.second[2];
+    }
+    ASSERT_GE(chord_start, 0) << "no chord";
+    double song_seconds = seconds_at(song, tracks[0], end);
+    EXPECT_GE(seconds_at(song, tracks[0], chord_end) - seconds_at(song, tracks[0], chord_start), 2.0);
+    EXPECT_GE(seconds_at(song, tracks[0], chord_end), song_seconds - 1.0) << "the long chord is not the last";
+
+    const std::set<int> cymbals = {drum_crash, drum_ride, 52, drum_splash, drum_crash_2, 59};
+    std::vector<int> strokes;
+    for (const heard_note &n : notes)
+        if (n.channel == drum_channel && cymbals.count(n.key) && n.tick > chord_start && n.tick < chord_end)
+            strokes.push_back(n.velocity);
+    ASSERT_GE(strokes.size(), 8u) << "no cymbal roll under the held chord";
+    size_t quarter = strokes.size() / 4;
+    double first = 0, last = 0;
+    for (size_t i = 0; i < quarter; i++) first += strokes[i], last += strokes[strokes.size() - 1 - i];
+    EXPECT_GE((last - first) / double(quarter), 30.0) << "the roll does not swell";
 }
 
 // ---- the patch set ----
@@ -431,29 +643,46 @@ TEST(composer, builds_chords_from_names_above_a_low_key)
     for (const auto &c : cases) EXPECT_EQ(chord_keys(c.name, c.low), c.keys) << c.name << " from " << c.low;
 }
 
+// Compares a part's notes, in order, with {tick, length, key, velocity}.
+void expect_notes(const instrument_part &part, const std::vector<note> &expected)
+{
+    ASSERT_EQ(part.notes.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); i++) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(part.notes[i].tick, expected[i].tick);
+        EXPECT_EQ(part.notes[i].length, expected[i].length);
+        EXPECT_EQ(part.notes[i].key, expected[i].key);
+        EXPECT_EQ(part.notes[i].velocity, expected[i].velocity);
+    }
+}
+
 TEST(composer, reads_step_patterns_with_holds_rests_and_accents)
 {
     instrument_part part = make_part(0, 0);
     int end = add_pattern(part, 1000, {40}, "x--. X.o| -", 80, 2);
     EXPECT_EQ(end, 1000 + 2 * 8 * ticks_per_step);
-    struct expected {
-        int tick, length, velocity;
-    } notes[] = {
-        {1000, 3 * ticks_per_step, 80},
-        {1000 + 4 * ticks_per_step, ticks_per_step, 100},
-        {1000 + 6 * ticks_per_step, 2 * ticks_per_step, 48},
-        {1000 + 8 * ticks_per_step, 3 * ticks_per_step, 80},
-        {1000 + 12 * ticks_per_step, ticks_per_step, 100},
-        {1000 + 14 * ticks_per_step, 2 * ticks_per_step, 48},
-    };
-    ASSERT_EQ(part.notes.size(), std::size(notes));
-    for (size_t i = 0; i < part.notes.size(); i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(part.notes[i].tick, notes[i].tick);
-        EXPECT_EQ(part.notes[i].length, notes[i].length);
-        EXPECT_EQ(part.notes[i].velocity, notes[i].velocity);
-        EXPECT_EQ(part.notes[i].key, 40);
-    }
+    expect_notes(part, {
+        {1000, 3 * ticks_per_step, 40, 80},
+        {1000 + 4 * ticks_per_step, ticks_per_step, 40, 100},
+        {1000 + 6 * ticks_per_step, 2 * ticks_per_step, 40, 48},
+        {1000 + 8 * ticks_per_step, 3 * ticks_per_step, 40, 80},
+        {1000 + 12 * ticks_per_step, ticks_per_step, 40, 100},
+        {1000 + 14 * ticks_per_step, 2 * ticks_per_step, 40, 48},
+    });
+}
+
+TEST(composer, breaks_chords_into_single_keys_in_the_given_order)
+{
+    instrument_part part = make_part(0, 0);
+    int end = add_arpeggio(part, 96, {60, 64, 67}, {0, 2, 1}, "x-x. |o.x-", 80);
+    EXPECT_EQ(end, 96 + 8 * ticks_per_step);
+    expect_notes(part, {
+        {96, 2 * ticks_per_step, 60, 80},
+        {96 + 2 * ticks_per_step, ticks_per_step, 67, 80},
+        {96 + 4 * ticks_per_step, ticks_per_step, 64, 48},
+        {96 + 6 * ticks_per_step, 2 * ticks_per_step, 60, 80},  // the order starts over
+    });
+    EXPECT_THROW(add_arpeggio(part, 0, {60}, {0}, "x.q.", 80), std::invalid_argument);
 }
 
 TEST(composer, reads_melody_lines_with_lengths_rests_and_transposition)

@@ -1,15 +1,18 @@
-// The game's sound effects: 16-bit mono, loud but unclipped, short, free of
-// clicks at their edges, the same on every build, and in images.dat where
-// the game looks for them.
+// The game's sound effects: 16-bit mono, unclipped, short, free of clicks
+// at their edges, balanced by loudness at the volumes and pitches the game
+// plays them, the same on every build, and in images.dat where the game
+// looks for them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include "assets.h"
 #include "present/allegro.h"
+#include "sounds/loudness.h"
 
 namespace {
 
@@ -41,7 +44,9 @@ TEST(effects, are_16_bit_at_22050_hz_or_more_and_short)
     }
 }
 
-TEST(effects, peak_between_90_and_100_percent_without_clipping)
+// The effects are balanced by loudness, not by peak, so a long buzz sits
+// well below full scale; but none is so quiet that 16-bit rounding shows.
+TEST(effects, peak_under_full_scale_and_above_a_quarter_of_it)
 {
     for (const effect_case &c : effects) {
         SCOPED_TRACE(c.name);
@@ -51,7 +56,7 @@ TEST(effects, peak_between_90_and_100_percent_without_clipping)
             peak = std::max(peak, std::abs(int(v)));
             if (v == 32767 || v <= -32767) at_limit++;
         }
-        EXPECT_GE(peak, int(0.90 * 32767));
+        EXPECT_GE(peak, int(0.25 * 32767));
         EXPECT_EQ(at_limit, 0) << "samples at full scale";
     }
 }
@@ -80,21 +85,108 @@ TEST(effects, are_the_same_on_every_build)
     }
 }
 
-// The explosion plays many times in a chain: its energy should sit in the
-// low end, not in a hiss. Compares the energy of the signal with that of
-// its sample-to-sample differences (a crude high-pass).
-TEST(effects, explosion_is_mostly_low_frequency)
+// Loudness (weighted RMS of the loudest 50 ms, dBFS) of an effect as the game
+// plays it: its play_sample volume, a player's voice pitch.
+double weighted_loudness(const sound_sample &s, int volume, int pitch)
+{
+    return measure_loudness(s, volume, pitch).weighted;
+}
+
+// Within one player's turn every effect plays at that player's pitch. At
+// each pitch of the roster: the click (volume 80) under the knock of a
+// placed piece (100), the refusal (100) never above it, the explosion (180)
+// clearly above it but not blasting.
+TEST(effects, are_balanced_by_loudness_at_the_game_volumes_and_pitches)
+{
+    const sound_sample place = make_place_sound();
+    const struct {
+        const char *name;
+        sound_sample sample;
+        int volume;
+        double min_above_place, max_above_place;  // dB
+    } cases[] = {
+        {"click", make_click_sound(), 80, -12, -2},
+        {"refusal", make_refusal_sound(), 100, -6, 0},
+        {"explosion", make_explosion_sound(), 180, 2, 9},
+    };
+    for (int pitch : {800, 900, 1000, 1200}) {
+        double knock = weighted_loudness(place, 100, pitch);
+        EXPECT_GT(knock, -30) << "the place sound itself is too quiet at pitch " << pitch;
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at pitch " + std::to_string(pitch));
+            double above = weighted_loudness(c.sample, c.volume, pitch) - knock;
+            EXPECT_GE(above, c.min_above_place);
+            EXPECT_LE(above, c.max_above_place);
+        }
+    }
+}
+
+// A phone or laptop speaker plays nothing under about 300 Hz: a burst that
+// is all thump, or a buzz that is all fundamental, vanishes there, the more
+// so at the slowest voice pitch. Through such a speaker, at pitch 800, the
+// explosion must still stand above the knock of a placed piece, and the
+// refusal and the click stay within reach of it.
+TEST(effects, reach_a_small_speaker_at_the_lowest_pitch)
+{
+    double knock = measure_loudness(make_place_sound(), 100, 800).small_speaker;
+    const struct {
+        const char *name;
+        sound_sample sample;
+        int volume;
+        double min_above_knock;  // dB
+    } cases[] = {
+        {"explosion", make_explosion_sound(), 180, 2},
+        {"refusal", make_refusal_sound(), 100, -8},
+        {"click", make_click_sound(), 80, -12},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(measure_loudness(c.sample, c.volume, 800).small_speaker, knock + c.min_above_knock);
+    }
+    // And the small speaker loses no more than a few dB of the explosion.
+    loudness burst = measure_loudness(make_explosion_sound(), 180, 800);
+    EXPECT_GE(burst.small_speaker, burst.plain - 6);
+}
+
+// After the bang, a short tail of crackles: still audible a quarter of a
+// second in, and spiky (single pops), not a smooth hiss or a hum.
+TEST(effects, explosion_ends_in_a_crackling_tail)
 {
     sound_sample s = make_explosion_sound();
-    double energy = 0, high = 0;
-    for (size_t i = 1; i < s.data.size(); i++) {
-        double d = double(s.data[i]) - s.data[i - 1];
-        energy += double(s.data[i]) * s.data[i];
-        high += d * d;
+    size_t from = size_t(0.22 * s.frequency), to = size_t(0.36 * s.frequency);
+    ASSERT_LT(to, s.data.size());
+    double sum = 0, peak = 0, loudest = 0;
+    for (int16_t v : s.data) loudest = std::max(loudest, std::fabs(double(v)));
+    for (size_t i = from; i < to; i++) {
+        sum += double(s.data[i]) * s.data[i];
+        peak = std::max(peak, std::fabs(double(s.data[i])));
     }
-    // For a sine of frequency f the ratio is (2 sin(pi f / rate))^2: 0.2
-    // at about 1600 Hz at 22050 Hz.
-    EXPECT_LT(high / energy, 0.2);
+    double rms = std::sqrt(sum / double(to - from));
+    EXPECT_GT(peak, 0.05 * loudest) << "no tail";
+    EXPECT_GT(peak / rms, 5.0) << "the tail is a smooth noise, not crackles";
+}
+
+// A wooden knock: its energy is over within a few hundredths of a second,
+// and it lies in the middle of the range, not in a boom or a high ring.
+TEST(effects, place_sound_is_a_short_mid_range_knock)
+{
+    sound_sample s = make_place_sound();
+    wave w = played_wave(s, 255, 1000);
+    double total = 0, early = 0;
+    for (size_t i = 0; i < w.size(); i++) {
+        total += w[i] * w[i];
+        if (i < size_t(0.05 * effect_rate)) early += w[i] * w[i];
+    }
+    EXPECT_GT(early / total, 0.95) << "it rings on";
+    wave low = w, mid = w;
+    low_pass(low, 300);
+    low_pass(low, 300);
+    band_pass(mid, 900, 0.7);
+    EXPECT_GT(rms_peak_db(mid), rms_peak_db(low) + 3) << "a thud rather than a knock";
+    wave high = w;
+    high_pass_2(high, 2500);
+    high_pass_2(high, 2500);
+    EXPECT_GT(rms_peak_db(mid), rms_peak_db(high) + 6) << "a ring rather than a knock";
 }
 
 TEST(effects, are_in_images_dat_at_their_catalogue_places)

@@ -124,6 +124,28 @@ int add_pattern(instrument_part &part, int tick, const std::vector<int> &keys, c
     return tick;
 }
 
+int add_arpeggio(instrument_part &part, int tick, const std::vector<int> &keys, const std::vector<int> &order,
+                 const std::string &steps, int velocity)
+{
+    size_t next = 0;
+    int end = tick;
+    // Each hit is a one-key pattern of its own: the hit and its holds.
+    for (size_t i = 0; i < steps.size(); i++) {
+        char c = steps[i];
+        if (c == ' ' || c == '|') continue;
+        if (c == 'X' || c == 'x' || c == 'o') {
+            size_t to = i + 1;
+            while (to < steps.size() && (steps[to] == '-' || steps[to] == ' ' || steps[to] == '|')) to++;
+            int key = keys.at(size_t(order.at(next++ % order.size())));
+            add_pattern(part, end, {key}, steps.substr(i, to - i), velocity);
+        } else if (c != '-' && c != '.') {
+            throw std::invalid_argument("bad step '" + std::string(1, c) + "' in " + steps);
+        }
+        end += ticks_per_step;
+    }
+    return end;
+}
+
 void vary_velocities(instrument_part &part, int amount, uint32_t seed)
 {
     uint32_t state = seed;

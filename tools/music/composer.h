@@ -51,6 +51,13 @@ int add_melody(instrument_part &part, int tick, const std::string &line, int vel
 int add_pattern(instrument_part &part, int tick, const std::vector<int> &keys, const std::string &steps,
                 int velocity, int repeats = 1);
 
+// A broken chord: `steps` is read like a step pattern ('X', 'x', 'o' hits,
+// '-' holds, '.' silence), but each hit plays one key only: the next of
+// `order`, which lists indices into `keys` and starts over when used up.
+// Returns the tick after the last step.
+int add_arpeggio(instrument_part &part, int tick, const std::vector<int> &keys, const std::vector<int> &order,
+                 const std::string &steps, int velocity);
+
 // Keys of a chord named like "C", "Am", "G7", "Fmaj7", "Dm7", "Esus4",
 // "Bdim", optionally with a bass note "C/E" (the bass is not included).
 // The root is placed in the octave starting at `low_key`.

@@ -1,5 +1,5 @@
-// kirr_sound_files: writes the game's four songs as standard MIDI files and
-// its four effects as WAV files into a folder, and instruments.txt, the
+// kirr_sound_files: writes the game's four songs as standard MIDI files, its
+// four effects and the four characters' voices as WAV files into a folder, and instruments.txt, the
 // General MIDI programs ("program 33", counted from 0) and drum keys
 // ("drum 36") the songs play. The build makes the patch set from that list
 // so it holds just those instruments; the files are also handy for
@@ -38,6 +38,10 @@ int main(int argc, char **argv)
         {"refusal.wav", make_refusal_sound},
         {"click.wav", make_click_sound},
         {"explosion.wav", make_explosion_sound},
+        {"voice_kirrli.wav", [] { return make_voice(0); }},
+        {"voice_rkirr.wav", [] { return make_voice(1); }},
+        {"voice_zangkirr.wav", [] { return make_voice(2); }},
+        {"voice_bob.wav", [] { return make_voice(3); }},
     };
     song_instruments used;
     for (const song_file &s : songs) {

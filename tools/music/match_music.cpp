@@ -1,56 +1,187 @@
-// The match loop: a relaxed but steady groove in D dorian at 108 beats a
-// minute, 24 bars (53 s): eight bars of groove with a clarinet phrase in
-// their second half, the tune, then an answer to it over held clarinet notes.
+// The match loop: hard rock for a brawl in D minor at 140 beats a minute,
+// 80 bars (2 min 17 s) before it loops.
+//
+//   bars  0-7   hook: the theme at once, over the full band
+//   bars  8-23  verse: chugging guitar, the lead lower, brass answering
+//   bars 24-39  chorus: the theme soaring, power chords and strings
+//   bars 40-47  breakdown: the riff alone on toms, then a climb
+//   bars 48-63  chorus again, lifted a whole tone into E minor
+//   bars 64-71  hook in E minor
+//   bars 72-79  turnaround: E minor pivots back to D minor and ends on A,
+//               the dominant, so the loop falls straight back into the hook
+#include <string>
+#include <vector>
+
 #include "composer.h"
+
+namespace {
+
+enum section_style { hook, verse, chorus, breakdown, turnaround };
+
+// Channel volumes keep the band about as loud as the other songs, so the
+// board's knocks and explosions stay on top of it.
+struct band {
+    instrument_part lead = make_part(0, gm_square_lead, 74, 64);
+    instrument_part brass = make_part(1, gm_brass, 72, 84);
+    instrument_part power = make_part(2, gm_distortion_guitar, 54, 36);
+    instrument_part chug = make_part(3, gm_muted_guitar, 78, 92);
+    instrument_part bass = make_part(4, gm_pick_bass, 86, 64);
+    instrument_part strings = make_part(5, gm_strings, 54, 76);
+    instrument_part drums = make_drum_part(66);
+};
+
+void add_drums(instrument_part &drums, int t, section_style style, bool last_bar_of_phrase)
+{
+    if (last_bar_of_phrase) {
+        // A fill into the next phrase: the toms walk down, the snare rolls.
+        add_pattern(drums, t, {drum_kick}, "x... .... x... ....", 104);
+        add_pattern(drums, t, {drum_snare}, ".... x... xoxo XxXx", 90);
+        add_pattern(drums, t, {drum_high_tom}, ".... ..x. .... ....", 96);
+        add_pattern(drums, t, {drum_mid_tom}, ".... ...x .... ....", 96);
+        return;
+    }
+    switch (style) {
+    case hook:
+    case chorus:
+        add_pattern(drums, t, {drum_kick}, "x..x ..x. x.xx ..x.", 110);
+        add_pattern(drums, t, {drum_snare}, ".... X... .... X..o", 100);
+        add_pattern(drums, t, {style == hook ? drum_open_hat : drum_ride}, "x.x. x.x. x.x. x.x.", 66);
+        break;
+    case verse:
+    case turnaround:
+        add_pattern(drums, t, {drum_kick}, "x... ..x. x.x. ....", 104);
+        add_pattern(drums, t, {drum_snare}, ".... x... .... x...", 94);
+        add_pattern(drums, t, {drum_closed_hat}, "x.xo x.xo x.xo x.xo", 66);
+        break;
+    case breakdown:
+        add_pattern(drums, t, {drum_kick}, "x... .... x... ....", 100);
+        add_pattern(drums, t, {drum_low_tom}, "..x. ..x. ..x. .x.x", 84);
+        add_pattern(drums, t, {drum_pedal_hat}, ".... x... .... x...", 70);
+        break;
+    }
+}
+
+// One bar of the rhythm section on `chord`, already transposed.
+void add_backing(band &b, int bar, const std::string &chord, int transpose, section_style style,
+                 bool last_bar_of_phrase)
+{
+    int t = bar * ticks_per_bar;
+    int root = chord_root(chord, note_key("D2")) + transpose;
+    std::vector<int> fifth = {root + 12, root + 19, root + 24};
+    std::vector<int> pad = chord_keys(chord, note_key("F4"));
+    for (int &k : pad) k += transpose;
+    add_drums(b.drums, t, style, last_bar_of_phrase);
+    switch (style) {
+    case hook:
+        add_pattern(b.bass, t, {root}, "x.x. x.x. x.x. x.xx", 100);
+        add_pattern(b.power, t, fifth, "X--x --x- X--x --x-", 90);
+        break;
+    case verse:
+        add_pattern(b.bass, t, {root}, "x.x. x.x. x.x. x.x.", 96);
+        add_pattern(b.chug, t, {root + 12, root + 19}, "x.xx x.xx x.xx x.xx", 84);
+        add_pattern(b.brass, t, pad, ".... .... .... ..x-", 84);
+        break;
+    case chorus:
+        add_pattern(b.bass, t, {root}, "x.x. x.x. x.x. x.x.", 104);
+        add_pattern(b.bass, t, {root + 12}, ".... .... .... ..x.", 90);
+        add_pattern(b.power, t, fifth, "X--- ---- x--- --x-", 94);
+        add_chord(b.strings, t, ticks_per_bar, pad, 76);
+        break;
+    case breakdown:
+        add_pattern(b.bass, t, {root}, "x-.x ..x. x-.x ..xx", 96);
+        add_pattern(b.chug, t, {root + 12}, "x.xx .xx. x.xx .x.x", 80);
+        if (bar % 8 >= 4) add_chord(b.strings, t, ticks_per_bar, pad, 60 + 4 * (bar % 4));
+        break;
+    case turnaround:
+        add_pattern(b.bass, t, {root}, "x.x. x.x. x.x. x.xx", 98);
+        add_pattern(b.power, t, fifth, "x--- ---- x--- x---", 84);
+        add_chord(b.strings, t, ticks_per_bar, pad, 70);
+        break;
+    }
+}
+
+struct section {
+    section_style style;
+    int first_bar;
+    std::vector<std::string> chords;  // one a bar
+    int transpose;
+    const char *melody;
+    instrument_part band::*voice;
+};
+
+const char *const hook_theme =
+    "D5:2 D5:2 A5:4> G5:2 F5:2 E5:2 F5:2 | D5:6 C5:2 D5:4 F5:4 | "
+    "Bb4:2 D5:2 F5:4> Bb5:4 A5:2 G5:2 | A5:4 G5:2 E5:2 C5:4 E5:4 | "
+    "D5:2 D5:2 A5:4> G5:2 F5:2 E5:2 F5:2 | D5:4 F5:4 A5:4 C6:4 | "
+    "D6:6> C6:2 Bb5:4 A5:4 | A5:4 E5:2 C#5:2 A4:8";
+
+const char *const verse_line =
+    "A4:3 A4:1 A4:2 C5:2 D5:4> r:4 | C5:2 A4:2 F4:2 A4:2 C5:4 r:4 | "
+    "E5:3 E5:1 E5:2 G5:2 E5:4> r:2 C5:2 | D5:4 B4:4 G4:4 r:4 | "
+    "A4:3 A4:1 A4:2 C5:2 D5:4> F5:4 | A5:4> G5:2 F5:2 C5:4 A4:4 | "
+    "Bb4:2 D5:2 F5:2 D5:2 G5:4> F5:4 | E5:6 C#5:2 A4:8 | "
+    "A4:3 A4:1 A4:2 C5:2 D5:4> r:4 | C5:2 A4:2 F4:2 A4:2 C5:4 r:4 | "
+    "E5:3 E5:1 E5:2 G5:2 E5:4> r:2 C5:2 | D5:4 B4:4 G4:4 r:4 | "
+    "A4:3 A4:1 A4:2 C5:2 D5:4> F5:4 | A5:4> G5:2 F5:2 C5:4 A4:4 | "
+    "Bb4:2 D5:2 F5:2 Bb5:2 A5:4> G5:4 | A5:4 G5:2 F5:2 E5:4 C#5:4";
+
+const char *const chorus_theme =
+    "F5:4 Bb5:4 D6:6> C6:2 | C6:4 G5:4 E5:4 G5:4 | A5:12> r:2 A5:1 Bb5:1 | C6:4 A5:4 F5:4 D5:4 | "
+    "F5:4 Bb5:4 D6:6> F6:2 | E6:4 D6:2 C6:2 G5:4 C6:4 | C#6:12> r:4 | E6:4 D6:2 C#6:2 B5:4 A5:4 | "
+    "D6:4 C6:2 Bb5:2 F5:4 Bb5:4 | C6:4 Bb5:2 A5:2 G5:4 E5:4 | F5:4 A5:4 D6:4 F6:4 | E6:4> C6:4 A5:4 F5:4 | "
+    "G5:4 B5:4 D6:4 G6:4 | E6:8> C#6:4 A5:4 | D6:12> r:4 | r:4 A5:2 B5:2 C#6:4 E6:4";
+
+const char *const breakdown_climb =
+    "r:16 | r:16 | r:16 | r:16 | G5:8 A5:8 | Bb5:8 A5:4 G5:4 | A5:16> | E5:4 A5:4 C#6:4 E6:4";
+
+const char *const turnaround_line =
+    "E5:4 G5:4 C6:8 | D6:4 A5:4 F#5:8 | F5:4 Bb5:4 D6:8 | C6:4 G5:4 E5:8 | "
+    "F5:4 A5:4 D6:8> | D6:4 C6:4 Bb5:4 F5:4 | G5:4 Bb5:4 D6:4 G5:4 | A5:4 C#6:4 E5:4 r:4";
+
+const std::vector<std::string> hook_chords = {"Dm", "Dm", "Bb", "C", "Dm", "Dm", "Bb", "A"};
+const std::vector<std::string> verse_chords = {"Dm", "F", "C", "G", "Dm", "F", "Bb", "A",
+                                               "Dm", "F", "C", "G", "Dm", "F", "Bb", "A"};
+const std::vector<std::string> chorus_chords = {"Bb", "C", "Dm", "Dm", "Bb", "C", "A", "A",
+                                                "Bb", "C", "Dm", "F", "G", "A", "Dm", "A"};
+
+}  // namespace
 
 midi_song make_match_music()
 {
-    instrument_part flute = make_part(0, gm_pan_flute, 84, 72);
-    instrument_part guitar = make_part(1, gm_muted_guitar, 96, 40);
-    instrument_part keys = make_part(2, gm_electric_piano, 70, 88);
-    instrument_part bass = make_part(3, gm_finger_bass, 96, 64);
-    instrument_part clarinet = make_part(4, gm_clarinet, 66, 52);
-    instrument_part drums = make_drum_part(66);
+    const int lift = 2;  // the key change: D minor to E minor
+    const std::vector<section> sections = {
+        {hook, 0, hook_chords, 0, hook_theme, &band::lead},
+        {verse, 8, verse_chords, 0, verse_line, &band::lead},
+        {chorus, 24, chorus_chords, 0, chorus_theme, &band::lead},
+        {breakdown, 40, {"Dm", "Dm", "Bb", "Bb", "Gm", "Gm", "A", "A"}, 0, breakdown_climb, &band::brass},
+        {chorus, 48, chorus_chords, lift, chorus_theme, &band::lead},
+        {hook, 64, hook_chords, lift, hook_theme, &band::lead},
+        {turnaround, 72, {"C", "D", "Bb", "C", "Dm", "Bb", "Gm", "A"}, 0, turnaround_line, &band::lead},
+    };
 
-    const char *chords[8] = {"Dm7", "Dm7", "G7", "G7", "Dm7", "Dm7", "Am7", "C"};
-    const int bars = 24;
-    for (int bar = 0; bar < bars; bar++) {
-        int t = bar * ticks_per_bar;
-        const char *chord = chords[bar % 8];
-        int root = chord_root(chord, note_key("D2"));
-        add_pattern(bass, t, {root}, "x--. ..x. x-.. x.o.", 98);
-        add_pattern(bass, t, {root + 7}, ".... .... .... ...x", 80);
-        std::vector<int> low = chord_keys(chord, note_key("D4"));
-        add_pattern(guitar, t, {low[0], low[1]}, "x.ox .xo. x.ox .xoo", 80);
-        add_pattern(keys, t, chord_keys(chord, note_key("F3")), "x--- ---. ..x- ----", 64);
-        add_pattern(drums, t, {drum_kick}, "x... ..x. x... ....", 100);
-        add_pattern(drums, t, {drum_snare}, bar % 8 == 7 ? ".... x... ..o. x.xx" : ".... x... .... x...", 86);
-        add_pattern(drums, t, {drum_closed_hat}, "x.o. x.o. x.o. x.ox", 62);
-        if (bar % 8 == 0) add_note(drums, t, ticks_per_step, drum_crash, 90);
+    band b;
+    int bars = 0;
+    for (const section &s : sections) {
+        int count = int(s.chords.size());
+        for (int i = 0; i < count; i++) {
+            bool fill = i % 8 == 7 && s.style != breakdown;
+            add_backing(b, s.first_bar + i, s.chords[size_t(i)], s.transpose, s.style, fill);
+        }
+        int t = s.first_bar * ticks_per_bar;
+        add_melody(b.*s.voice, t, s.melody, s.style == verse ? 92 : 100, s.transpose);
+        // The choruses get the brass an octave under the lead.
+        if (s.style == chorus) add_melody(b.brass, t, s.melody, 80, s.transpose - 12);
+        // Every section opens on a crash.
+        add_note(b.drums, t, ticks_per_step, s.transpose ? drum_crash_2 : drum_crash, 108);
+        bars = s.first_bar + count;
     }
+    // The breakdown's last bar rolls up into the lifted chorus.
+    add_pattern(b.drums, 47 * ticks_per_bar, {drum_snare}, "xoxo xoxo xxxx XXXX", 70);
 
-    const char *tune =
-        "A4:2 C5:2 D5:4> F5:2 E5:2 D5:2 C5:2 | D5:12 r:4 | "
-        "B4:2 D5:2 F5:4> G5:2 F5:2 D5:2 B4:2 | G4:12 r:4 | "
-        "A4:2 C5:2 D5:4> F5:2 A5:2 G5:2 F5:2 | D5:8 F5:4 G5:4 | "
-        "A5:4> G5:2 E5:2 C5:4 E5:4 | G5:8 E5:4 C5:4";
-    const char *answer =
-        "F5:4> E5:2 D5:2 C5:4 A4:4 | D5:4 E5:4 F5:4 A5:4 | "
-        "B5:6> A5:2 G5:4 F5:4 | D5:8 r:4 G4:2 B4:2 | "
-        "C5:4 D5:2 F5:2 A5:4> C6:4 | A5:8 G5:4 F5:4 | "
-        "E5:4 G5:4 C6:4> A5:4 | G5:12 r:4";
-    const char *held = "A4:16 | C5:16 | B4:16 | D5:16 | F4:16 | A4:16 | C5:16 | E4:16";
-    // Halfway through the groove the clarinet hints at what is coming.
-    const char *hint = "D4:6 F4:2 A4:4 C5:4 | A4:12 r:4 | E4:4 G4:4 C5:4 A4:4 | G4:8 E4:4 G4:4";
-    add_melody(clarinet, 4 * ticks_per_bar, hint, 76);
-    int t = add_melody(flute, 8 * ticks_per_bar, tune, 90);
-    add_melody(flute, t, answer, 92);
-    add_melody(clarinet, t, held, 70, -12);
+    vary_velocities(b.drums, 8, 41);
+    vary_velocities(b.power, 6, 42);
+    vary_velocities(b.chug, 8, 43);
+    vary_velocities(b.bass, 5, 44);
 
-    vary_velocities(drums, 8, 31);
-    vary_velocities(guitar, 8, 32);
-    vary_velocities(keys, 6, 33);
-    vary_velocities(bass, 5, 34);
-
-    return make_song(108, {flute, guitar, keys, bass, clarinet, drums}, bars * ticks_per_bar);
+    return make_song(140, {b.lead, b.brass, b.power, b.chug, b.bass, b.strings, b.drums}, bars * ticks_per_bar);
 }

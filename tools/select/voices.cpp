@@ -1,8 +1,13 @@
-// Character select: each character calls out its name when chosen. The
-// calls are spoken by espeak-ng while the data is built, each character in
-// its own voice and pitch, then trimmed of silence and peak-normalised.
-// espeak-ng gives the same samples on every run, so the data stays the same.
-// Should espeak-ng be missing, a short synthesised shout takes its place.
+// Character select: each character shouts its name when chosen. The calls
+// are spoken by espeak-ng while the data is built, each character in its
+// own voice and pitch, marked up (SSML) so that the name is stressed and its
+// pitch leaps up on the stressed word, the way a name is shouted. The speech
+// is then trimmed and dressed like a game's announcer: doubled by a slightly
+// detuned copy a few milliseconds late, given a short room echo, and driven
+// into a soft clipper so it stays dense and loud at the game's modest voice
+// volume. espeak-ng gives the same samples on every run, so the data stays
+// the same. Should espeak-ng be missing, a short synthesised shout takes its
+// place.
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "voices.h"
+
 #include "assets.h"
 
 namespace {
@@ -21,18 +28,33 @@ struct voice_setting {
     const char *voice;  // espeak-ng voice and variant
     int pitch;          // 0..99
     int speed;          // words per minute
-    const char *words;  // spelled the way espeak-ng says the name best (no quote marks)
+    // SSML, the name spelled the way espeak-ng says it best; no single quotes.
+    const char *words;
 };
 
 const voice_setting VOICES[4] = {
-    {"en+f2", 72, 175, "Keer Lee!"},   // Kirr Li: quick and high
-    {"en+m3", 32, 150, "Urrkeer!"},    // Rkirr: a growl
-    {"en+m1", 4, 125, "Zang keer!"},   // Zang'kirr: deep and slow
-    {"en+m7", 55, 165, "Here comes Bob!"},  // Bob: cheerful
+    // Kirr Li: quick and high, the second word leaping up.
+    {"en+f2", 70, 170,
+     "<speak><emphasis level=\"strong\">Keer</emphasis> "
+     "<prosody pitch=\"+80%\" volume=\"x-loud\">Lee!</prosody></speak>"},
+    // Rkirr: a growl that rises into the name.
+    {"en+m3", 30, 150,
+     "<speak><prosody pitch=\"-30%\">Urr</prosody><prosody pitch=\"+80%\" volume=\"x-loud\">"
+     "<emphasis level=\"strong\">keer!</emphasis></prosody></speak>"},
+    // Zang'kirr: deep and slow, the name hammered out and climbing.
+    {"en+m1", 8, 125,
+     "<speak><emphasis level=\"strong\">Zang</emphasis> "
+     "<prosody pitch=\"+60%\" volume=\"x-loud\"><emphasis level=\"strong\">keer!</emphasis></prosody></speak>"},
+    // Bob: cheerful, his name on top.
+    {"en+m7", 52, 170,
+     "<speak><prosody pitch=\"-10%\">Here comes</prosody> "
+     "<prosody pitch=\"+100%\" volume=\"x-loud\"><emphasis level=\"strong\">Bob!</emphasis></prosody></speak>"},
 };
 
 const int RATE = 22050;
+static_assert(RATE == effect_rate, "the filters of synth.h work at the voices' rate");
 const size_t LONGEST = RATE * 14 / 10;  // 1.4 s
+const size_t ROOM_TAIL = room_echo_tail;
 const double PEAK = 0.9 * 32767;
 const double TWO_PI = 6.283185307179586;
 
@@ -81,8 +103,8 @@ std::vector<int16_t> speak(const voice_setting &v)
     int fd = mkstemp(path);
     if (fd < 0) return {};
     close(fd);
-    char command[256];
-    std::snprintf(command, sizeof command, "espeak-ng -w '%s' -v %s -p %d -s %d '%s' 2>/dev/null",
+    char command[1024];
+    std::snprintf(command, sizeof command, "espeak-ng -m -w '%s' -v %s -p %d -s %d '%s' 2>/dev/null",
                   path, v.voice, v.pitch, v.speed, v.words);
     std::vector<int16_t> samples;
     if (std::system(command) == 0) samples = read_wav(path);
@@ -108,29 +130,87 @@ std::vector<int16_t> synthesised_shout(const voice_setting &v)
     return out;
 }
 
-// Cuts the silence before and after the call, keeps it under 1.4 s with
-// short fades at both ends, and scales the loudest sample to 90 % of full.
-std::vector<int16_t> trimmed_and_normalised(const std::vector<int16_t> &in)
+// The call without the silence before and after it, as a wave in -1..1,
+// short enough that its echo still fits under 1.4 s.
+wave trimmed(const std::vector<int16_t> &in)
 {
     int peak = 0;
     for (int16_t s : in) peak = std::max(peak, std::abs(int(s)));
-    if (peak == 0) return in;
+    if (peak == 0) return wave(in.size(), 0.0);
     int quiet = peak / 50;
     size_t first = 0, last = in.size();
     while (first < last && std::abs(int(in[first])) <= quiet) ++first;
     while (last > first && std::abs(int(in[last - 1])) <= quiet) --last;
-    last = std::min(last, first + LONGEST);
-    std::vector<int16_t> out(in.begin() + long(first), in.begin() + long(last));
+    last = std::min(last, first + LONGEST - ROOM_TAIL);
+    wave out;
+    for (size_t i = first; i < last; ++i) out.push_back(in[i] / double(peak));
+    return out;
+}
+
+// Doubling: the call mixed with a copy 1.5 % higher and 17 ms late, as if
+// shouted twice at once; thicker and wider than a single take.
+wave doubled(const wave &in)
+{
+    const double step = 1.015;
+    const size_t late = RATE * 17 / 1000;
+    wave out = in;
+    for (size_t i = late; i < out.size(); ++i) {
+        double at = double(i - late) * step;
+        size_t k = size_t(at);
+        if (k + 1 >= in.size()) break;
+        double f = at - double(k);
+        out[i] += 0.6 * (in[k] * (1 - f) + in[k + 1] * f);
+    }
+    return out;
+}
+
+// A small hall: a handful of early reflections, duller than the voice
+// itself, fading within a tenth of a second. Lengthens the wave by its tail.
+wave with_room_echo(const wave &in)
+{
+    const struct {
+        int ms;
+        double gain;
+    } taps[] = {{23, 0.32}, {37, 0.25}, {53, 0.19}, {71, 0.14}, {89, 0.09}};
+    wave wet(in.size() + ROOM_TAIL, 0.0);
+    for (const auto &tap : taps) {
+        size_t late = size_t(RATE * tap.ms / 1000);
+        for (size_t i = 0; i < in.size(); ++i) wet[i + late] += tap.gain * in[i];
+    }
+    low_pass(wet, 3000);
+    for (size_t i = 0; i < in.size(); ++i) wet[i] += in[i];
+    return wet;
+}
+
+// Short fades at both ends and the loudest sample at 90 % of full scale.
+std::vector<int16_t> finished(const wave &in)
+{
+    double peak = 0;
+    for (double x : in) peak = std::max(peak, std::fabs(x));
+    std::vector<int16_t> out(in.size());
+    if (peak == 0) return out;
     const size_t fade = RATE / 100;
-    double gain = PEAK / peak;
     for (size_t i = 0; i < out.size(); ++i) {
         double edge = std::min({1.0, double(i) / fade, double(out.size() - 1 - i) / fade});
-        out[i] = int16_t(std::lround(out[i] * gain * edge));
+        out[i] = int16_t(std::lround(in[i] / peak * PEAK * edge));
     }
     return out;
 }
 
 }  // namespace
+
+wave shouted(const wave &speech)
+{
+    wave shout = with_room_echo(doubled(speech));
+    // Soft clipping squeezes the peaks a few decibels down into the body
+    // of the shout, so it is louder at the same peak.
+    double peak = 0;
+    for (double x : shout) peak = std::max(peak, std::fabs(x));
+    if (peak == 0) return shout;
+    for (double &x : shout) x /= peak;
+    soft_clip(shout, 2.0);
+    return shout;
+}
 
 sound_sample make_voice(int character)
 {
@@ -144,6 +224,6 @@ sound_sample make_voice(int character)
     sound_sample s;
     s.bits = 16;
     s.frequency = RATE;
-    s.data = trimmed_and_normalised(spoken);
+    s.data = finished(shouted(trimmed(spoken)));
     return s;
 }

@@ -12,5 +12,5 @@ sound_sample make_click_sound()
         w[i] = (std::sin(2 * M_PI * 1900 * t) + 0.3 * next_noise(noise)) * attack_decay(t, 0.0008, 0.004);
     }
     fade_out_tail(w, 0.005);
-    return to_sample(w);
+    return to_sample(w, 0.89);
 }

@@ -53,6 +53,59 @@ void high_pass(wave &w, double cutoff)
     }
 }
 
+namespace {
+
+// A biquad in direct form I, coefficients already divided by a0.
+struct biquad {
+    double b0, b1, b2, a1, a2;
+};
+
+void run_biquad(wave &w, const biquad &f)
+{
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (double &x : w) {
+        double y = f.b0 * x + f.b1 * x1 + f.b2 * x2 - f.a1 * y1 - f.a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        x = y;
+    }
+}
+
+biquad normalised(double b0, double b1, double b2, double a0, double a1, double a2)
+{
+    return {b0 / a0, b1 / a0, b2 / a0, a1 / a0, a2 / a0};
+}
+
+}  // namespace
+
+void band_pass(wave &w, double centre, double q)
+{
+    double omega = 2 * M_PI * centre / effect_rate, alpha = std::sin(omega) / (2 * q);
+    run_biquad(w, normalised(alpha, 0, -alpha, 1 + alpha, -2 * std::cos(omega), 1 - alpha));
+}
+
+void high_pass_2(wave &w, double cutoff, double q)
+{
+    double omega = 2 * M_PI * cutoff / effect_rate, alpha = std::sin(omega) / (2 * q), c = std::cos(omega);
+    run_biquad(w, normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha));
+}
+
+void high_shelf(wave &w, double corner, double db)
+{
+    double a = std::pow(10, db / 40), omega = 2 * M_PI * corner / effect_rate;
+    double c = std::cos(omega), alpha = std::sin(omega) / 2 * std::sqrt(2.0), root = 2 * std::sqrt(a) * alpha;
+    run_biquad(w, normalised(a * ((a + 1) + (a - 1) * c + root), -2 * a * ((a - 1) + (a + 1) * c),
+                             a * ((a + 1) + (a - 1) * c - root), (a + 1) - (a - 1) * c + root,
+                             2 * ((a - 1) - (a + 1) * c), (a + 1) - (a - 1) * c - root));
+}
+
+void soft_clip(wave &w, double drive)
+{
+    for (double &x : w) x = std::tanh(drive * x) / drive;
+}
+
 sound_sample to_sample(const wave &w, double peak)
 {
     double top = 0;

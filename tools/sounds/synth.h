@@ -31,6 +31,18 @@ void fade_out_tail(wave &w, double seconds);
 void low_pass(wave &w, double cutoff);
 void high_pass(wave &w, double cutoff);
 
+// Two-pole filters (the usual audio biquads); `q` sets how sharp the
+// corner or the band is, 0.707 being flat.
+void band_pass(wave &w, double centre, double q);
+void high_pass_2(wave &w, double cutoff, double q = 0.707);
+// A shelf that lifts (or, with negative `db`, cuts) everything above
+// `corner` by `db` decibels.
+void high_shelf(wave &w, double corner, double db);
+
+// A soft clipper: `drive` times the signal through tanh, scaled back so a
+// quiet signal keeps its level. Rounds peaks off instead of cutting them.
+void soft_clip(wave &w, double drive);
+
 // Scales the wave so its largest magnitude is `peak` of full scale and
 // rounds it to a 16-bit mono sample at effect_rate.
 sound_sample to_sample(const wave &w, double peak = 0.95);
