@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An installed copy: `cmake --install` into a fresh prefix puts the program,
 its data and the desktop integration in their usual places, and the
 installed game runs from another folder, finding its data and patches."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight character datafiles as the game reads them: a bitmap for every
 // frame the character's attack reaches, each cropped to its pose and placed
 // by its own size, and player 2's fighter the same figure facing the other

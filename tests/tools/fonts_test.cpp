@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fonts made from Terminus: the status font's trim to ten rows keeps
 // every glyph whole, and both fonts keep the strike's shapes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects: 16-bit mono, loud but unclipped, short, free of
 // clicks at their edges, the same on every build, and in images.dat where
 // the game looks for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A city at night: stars and a moon over two rows of towers with lit
 // windows, and a wet street whose puddles catch the lights.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desert: a hot pale sky with a high sun, far mesas in the haze, rolling
 // dunes lit from the left and rippled sand underfoot.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dojo: paper screens in a dark wooden lattice lit from outside, a
 // wooden wainscot and a polished plank floor.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A forest: rows of trunks fading into the green mist behind, shafts of
 // light through a dark canopy, and a floor of moss and fallen leaves.
 // Drawn in the leaf-green and brown ramps, dithered, so the mist grades

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns one bitmap strike of a font file into a monochrome font of
 // characters 32..126, every glyph as wide as its advance and as high as
 // the strike.

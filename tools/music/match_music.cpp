@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match loop: a relaxed but steady groove in D dorian at 108 beats a
 // minute, 24 bars (53 s): eight bars of groove with a clarinet phrase in
 // their second half, the tune, then an answer to it over held clarinet notes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu theme: a bright A-minor tune over a steady beat, 20 bars at
 // 120 beats a minute (40 s), looping from its two-bar intro.
 #include "composer.h"

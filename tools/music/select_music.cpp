@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character-select theme: fast and punchy, E minor at 150 beats a
 // minute, 16 bars (25.6 s), looping.
 #include "composer.h"

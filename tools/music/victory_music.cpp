@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory fanfare: brass over timpani in C major, 120 beats a minute,
 // three bars (6 s), played once; the last chord rings to the end.
 #include "composer.h"

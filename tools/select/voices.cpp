@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: each character calls out its name when chosen. The
 // calls are spoken by espeak-ng while the data is built, each character in
 // its own voice and pitch, then trimmed of silence and peak-normalised.

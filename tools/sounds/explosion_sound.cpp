@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell bursting: a round thump with a short puff of filtered noise,
 // soft-edged because a chain plays it many times in a row.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece set down: a short wooden knock with a glassy ring on top.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A refused drop: a low, slightly rough two-step buzz that falls in pitch.
 #include <cmath>
 
