@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kirr! bench: runs the real binary under a private Xvfb and prints figures.
 
 Nothing here passes or fails; the figures are for people to read and compare.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_bench: times the game's own match frame and chain-reaction passes.
 //
 // Starts the library and the graphics mode the way the game does, loads

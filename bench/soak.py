@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kirr! soak: demonstration matches in a row, unattended, under a private
 Xvfb. After each match (at its glowing victory banner) it reads the game's
 resident memory, then Space returns to the menu and "D" starts the next.

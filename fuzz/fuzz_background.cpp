@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background pictures as match set-up loads them: the input is written
 // beside the target as a PCX file and loaded by name.
 #include <cstdint>

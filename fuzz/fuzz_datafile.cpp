@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Datafile loading as the game does it: the input is written beside the
 // target and loaded with each of the game's three checks, as images.dat,
 // select.dat and a character datafile with frames 0..15.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz targets share: Allegro brought up without a display, and
 // each input written to a file beside the target, where the game's loaders
 // look for their data.

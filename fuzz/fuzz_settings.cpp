@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file reader over any bytes: lines cut anywhere, no line
 // breaks, NULs, huge numbers, signs and spaces in every place.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzers' seed files: tiny datafiles made with the data
 // builder's writer (plain, packed as a whole, with a nested datafile, with
 // an object packed on its own) and tiny PCX pictures.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Kirr! needs that are missing, then builds the
 # game, its data and its tests into build/.
 set -eu

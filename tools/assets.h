@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the data builder's parts hand each other: the objects that go into
 // the game's datafiles, in plain form, before they are written.
 #pragma once

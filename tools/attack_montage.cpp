@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_attack_montage <game folder> <review folder>: plays every character's
 // attack through the game's own fighter code (the loaded character files,
 // the attack steps, draw_fighters onto the composite over a backdrop, as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_contact_sheets <game folder> <review folder>: loads every datafile
 // and background picture of the game folder with Allegro, as the game does,
 // draws every picture onto contact sheets (PNG) and lists every object with

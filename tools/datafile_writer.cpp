@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the builder's objects as an uncompressed Allegro datafile through
 // Allegro's own packfile routines, and pictures as 8-bit PCX files.
 #include <allegro.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An 8-bit picture in the game palette, as the data builder draws it.
 #pragma once
 #include <cstddef>

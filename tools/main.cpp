@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_data <output folder>: draws, composes and writes every data file the
 // game reads: images.dat, select.dat, the eight character datafiles, the six
 // background pictures and the icon. The same bytes on every run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game palette, designed for Kirr!: components on Allegro's 0..63 scale.
 //
 // Layout:

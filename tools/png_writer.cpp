@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture in the game palette as an RGBA PNG with libpng; palette
 // index 0 becomes fully transparent unless the caller wants it shown.
 #include <png.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Review sheets drawn with Allegro (contact sheets, attack montages) saved as
 // PNG files in the game palette through the builder's writer.
 #pragma once

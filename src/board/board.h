@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board of one match and the operations that change a cell and redraw
 // its picture on the board layer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole match: turns and chain reactions until a winner, then the
 // victory banner.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain reaction after a move: passes of marking full cells and
 // exploding them, every piece they throw going to the mover.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two status lines at the foot of the board, and the frame they are
 // presented with.
 #pragma once

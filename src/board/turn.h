@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One turn of one player: a cursor walks to a cell and a piece or a wall is
 // dropped there.
 #pragma once

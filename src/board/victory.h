@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a won match: the banner slides in, squeezes and springs back
 // while the fighters strike their final poses, then glows until ESC or Space.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two fighters at the foot of the screen: their state, their drawing
 // and the steps that animate them.
 #pragma once

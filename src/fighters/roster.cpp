@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fighters/roster.h"
 
 const character roster[ROSTER_SIZE] = {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: each player in turn picks one of the four characters.
 #pragma once
 

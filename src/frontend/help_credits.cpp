@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/help_credits.h"
 
 #include "present/allegro.h"
@@ -28,13 +29,13 @@ const credit_line CREDITS[] = {
     {230, STATUS_FONT, "Music composed note by note in code, played with the freepats instruments"},
     {240, STATUS_FONT, "Fighters drawn pose by pose by the Kirr! team's own drawing code,"},
     {250, STATUS_FONT, "captured straight into Allegro datafiles by our data builder"},
-    {260, STATUS_FONT, "Letters rasterised with FreeType (freetype.org) from the Terminus font,"},
+    {260, STATUS_FONT, "Pictures painted in code by our own data builder, with Allegro for packing"},
     {270, STATUS_FONT, "and conversion."},
     {290, STATUS_FONT, "The idea of the fighting characters came from the Kirr! team's playtesters"},
     {310, STATUS_FONT, "The Kirr! team has no web site: the README that came with the game is it"},
     {320, STATUS_FONT, "No e-mail either: tell a friend what you think of the game instead"},
-    {340, STATUS_FONT, "Visit the Allegro community's pages, where games like this one are made:"},
-    {350, STATUS_FONT, "liballeg.org"},
+    {340, STATUS_FONT, "Visit the home of the Terminus font, whose letters FreeType drew for us:"},
+    {350, STATUS_FONT, "terminus-font.sourceforge.net"},
     {370, STATUS_FONT, "Try 'kirr -greet' for more babble"},
     {410, MAIN_FONT, "ENJOY! :)"},
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help picture and the credits page, both left with ESC.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: demonstration, one- or two-player game, help, about,
 // options and quit.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options band: music and effect volumes, back to the game, the menu,
 // or out of the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one place the game includes Allegro. Allegro 4.4 marks its old text
 // calls (text_mode, textout, textout_centre) deprecated; the game is written
 // for that interface, so the deprecation markers are turned into plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main datafile and typed access to its objects by catalogue number.
 #pragma once
 #include "present/allegro.h"

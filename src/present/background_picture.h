@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a match's background picture from the game's data folder.
 #pragma once
 #include "present/allegro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Positions of the objects in the game's datafiles. Objects are used in
 // place, by number, as the files are laid out.
 #pragma once

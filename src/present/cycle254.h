@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer routine that cycles palette colour 254 between pure blue and
 // pure red, every 20 ms while it is installed.
 #pragma once

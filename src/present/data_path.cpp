@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/data_path.h"
 
 #include <climits>
@@ -9,6 +10,21 @@
 #ifndef KIRR_DATA_DIR_FROM_PROGRAM
 #define KIRR_DATA_DIR_FROM_PROGRAM "../share/kirr"
 #endif
+#ifndef KIRR_PACKAGE_DATA_DIR_FROM_PROGRAM
+#define KIRR_PACKAGE_DATA_DIR_FROM_PROGRAM "../share/games/kirr"
+#endif
+
+namespace {
+
+// Where an installed copy keeps its data, seen from the program: share/kirr
+// beside bin/ (cmake --install), share/games/kirr beside games/ (the Debian
+// package).
+const char *const DATA_DIRS_FROM_PROGRAM[] = {KIRR_DATA_DIR_FROM_PROGRAM,
+                                              KIRR_PACKAGE_DATA_DIR_FROM_PROGRAM};
+
+bool readable(const std::string &path) { return access(path.c_str(), R_OK) == 0; }
+
+}  // namespace
 
 std::string program_folder()
 {
@@ -23,10 +39,12 @@ std::string program_folder()
 std::string data_file_path(const char *name)
 {
     std::string beside = program_folder() + name;
-    if (access(beside.c_str(), R_OK) == 0) return beside;
-    std::string installed_beside = program_folder() + KIRR_DATA_DIR_FROM_PROGRAM + "/" + name;
-    if (access(installed_beside.c_str(), R_OK) == 0) return installed_beside;
+    if (readable(beside)) return beside;
+    for (const char *folder : DATA_DIRS_FROM_PROGRAM) {
+        std::string installed_beside = program_folder() + folder + "/" + name;
+        if (readable(installed_beside)) return installed_beside;
+    }
     std::string installed = std::string(KIRR_INSTALLED_DATA_DIR) + "/" + name;
-    if (access(installed.c_str(), R_OK) == 0) return installed;
+    if (readable(installed)) return installed;
     return beside;
 }

@@ -1,6 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's data files are found: beside the program first, then in
-// the folder an installed copy keeps them in (found from the program's own
-// place, then at the prefix it was built for).
+// the folder an installed copy or the Debian package keeps them in (found
+// from the program's own place, then at the prefix it was built for).
 #pragma once
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a loaded datafile against what the game takes its objects to be,
 // so that a short or wrong file is refused at load time instead of being
 // used blindly later.

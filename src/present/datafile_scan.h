@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a datafile through the packfile functions, the way the library's
 // loader will, before the loader sees it. The loader trusts every count and
 // size it reads and allocates what they say; a file whose structure does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the game keeps in the folder it is started from (kirr.ini and
 // kirr_pic.pcx). That folder may be shared or downloaded, and the game may
 // run as root, so its names are never followed into anything else: a read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three off-screen layers a match frame is composed from, and the
 // routine that presents one frame.
 #pragma once

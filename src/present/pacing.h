@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every wait of the game goes through these helpers. Steps are timed in
 // retrace ticks of 1/70 s; waits poll the tick count or the key state but
 // hand the processor back between polls, and they are where a click on the

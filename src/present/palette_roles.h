@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palette entries with a role: the black index and the white index are
 // found once at start-up; 254 and 255 are animated.
 #pragma once

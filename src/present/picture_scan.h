@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads a PCX picture's header and pixel data through the packfile
 // functions before the library's PCX loader sees it. The loader trusts the
 // header's sizes and allocates what they say; a picture that is not an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The F1 screenshot: the whole screen with the game palette, as kirr_pic.pcx
 // in the current folder.
 #pragma once

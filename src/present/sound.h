@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music and effects: the two volume settings and how they reach the library,
 // the music fade, and the effect calls every screen uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: "?" asks for the usage line, "!" turns sound off,
 // "-greet" prints the console greeting instead of starting the game.
 #pragma once

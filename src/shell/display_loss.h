@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X display going away under the running game (the server ends, the
 // connection breaks).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The console greeting: three pages of text, a key press between them.
 #pragma once
 

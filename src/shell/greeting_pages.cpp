@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of the console greeting. Each entry is one line of output; a
 // leading "\n" adds an empty line before it.
 #include "shell/greeting_pages.h"

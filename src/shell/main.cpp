@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kirr!: a chain-reaction board game for one or two players.
 #include <cstdio>
 

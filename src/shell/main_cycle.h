@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main cycle: menu, character select, the characters, set-up and match.
 #pragma once
 

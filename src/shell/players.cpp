@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/players.h"
 
 int game_mode = TWO_PLAYER_GAME;

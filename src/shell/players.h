@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program-wide state of the two players and of the kind of game.
 #pragma once
 #include "present/allegro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file kirr.ini: the music and effects volumes.
 #pragma once
 #include <cstdio>

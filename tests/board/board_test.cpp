@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board model and cell drawing: where pieces, walls and the critical
 // outline appear on the board layer, and how counts and scores follow.
 #include <gtest/gtest.h>

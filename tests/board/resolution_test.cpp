@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chain reaction, pass by pass, driven without the timer: who owns the
 // pieces afterwards, which cells explode in which pass, when the game is
 // over and how many steps the mover's fighter takes.

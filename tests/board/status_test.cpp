@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two status lines: names right-aligned in nine places, scores and
 // walls left, all within the 80-character buffer.
 #include <gtest/gtest.h>

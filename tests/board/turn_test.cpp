@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a turn may drop where, and the computer's random choice.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory banner's squeeze and spring-back places.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What every greeting page must look like, for the tests that see it."""
 
 PAGE_LINES = (21, 22, 19)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the real Kirr! binary the way a player does, for the end-to-end tests.
 
 Every run gets a private Xvfb (640x480, 24-bit, so screenshots show the game's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Playing Kirr! from the end-to-end tests: reading the game's own data files,
 walking the menu and character select with real keys, taking the game's F1
 screenshot, and recognising what the screen shows (menu, overlay, banner).

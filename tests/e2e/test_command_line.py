@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The command line: the usage request, the no-sound switch and the greeting
 switch, and arguments that are none of these."""
 

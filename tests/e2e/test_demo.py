@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The demonstration: after "D" the computer picks both characters and plays
 both sides to a win without any key, the banner glows in the winner's
 colour, and Space leads back to the menu."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The display going away under the game (the X server ends) in every screen:
 the game ends with status 1 and one line on standard error, without a crash,
 and keeps the volumes changed in that run.  And the console descriptors

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The ways out a player does not choose: the window's close button in every
 screen (a normal exit: farewell banner, settings written, status 0), SIGTERM
 and SIGINT in the middle of a match (the game ends, the terminal is as it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The console greeting ("-greet"): three pages with a key press between them
 on a terminal, all at once without one; no game, no settings file."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The folder the game starts in may be shared, downloaded or careless, and
 the game may run as root: links, FIFOs and devices under its own names, a
 full disk, a settings file it may not read, a write cut short.  It writes

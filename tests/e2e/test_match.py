@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A two-player match played with real keys: drops, the critical outline and
 the status lines as the F1 screenshot shows them, a win with its sliding,
 glowing banner, the way back to the menu and out; and the human turn's

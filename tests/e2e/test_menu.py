@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The main menu with real keys: help, credits and the options overlay and
 the way back from each, the selection flash, two item keys held together,
 and quitting with the settings written."""

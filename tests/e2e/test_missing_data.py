@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up without a usable images.dat ends at once with its message, and
 the optional data files may all be missing."""
 

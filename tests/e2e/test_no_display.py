@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Without any X display: the console parts still work, and a normal start
 ends with the graphics-mode message instead of crashing."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The options overlay opened by ESC in a match: it stays open while the ESC
 that opened it is held, closes with a fresh ESC, R leaves the match for the
 menu (and a new match can follow), Q quits with the settings written."""

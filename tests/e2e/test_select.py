@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Character select with real keys: the cursor wrapping at both ends, one
 step per press, confirmation while the key is held, a computer opponent's
 random pick, and a game without select.dat; each choice is followed into

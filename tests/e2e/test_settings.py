@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The settings file kirr.ini: how start-up reads and echoes it, how the
 normal exit (here through the window's close button) rewrites it, and the
 farewell banner."""

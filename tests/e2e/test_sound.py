@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Sound heard for real: the game plays with ALSA's default device routed
 into a WAV file (an .asoundrc in the game's HOME), and sox measures what it
 recorded. The menu music and an effect are audible; "!" is silence."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_by_title.h"
 
 #include <X11/Xutil.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding a top-level window by its exact title, for the X helpers.
 #pragma once
 #include <X11/Xlib.h>

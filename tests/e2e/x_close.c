@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // x_close TITLE: asks the window titled exactly TITLE to close, the way a
 // window manager does when its close button is pressed: a WM_PROTOCOLS
 // client message carrying WM_DELETE_WINDOW.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // x_find TITLE: prints the id of the window titled exactly TITLE.
 // Exit status 0 when found, 1 when there is no such window, 2 without a display.
 #include "window_by_title.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // x_grab: writes the whole root window to stdout as a binary PPM (P6),
 // 8 bits per component, exactly the colours the X server holds.
 // Exit status 0 on success, 2 without a display or image.

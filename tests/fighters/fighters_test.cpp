@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fighters: height and move codes, the attack steps, the idle stance,
 // and where draw_fighters puts each frame on the composite.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options overlay's volume steps and their bounds.
 #include <gtest/gtest.h>
 

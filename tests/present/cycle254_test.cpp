@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-254 cycler: its arithmetic, its palette write, and the reset
 // from the main flow while the routine runs on another thread.
 #include <gtest/gtest.h>

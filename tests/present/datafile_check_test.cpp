@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checks a loaded datafile must pass before the game uses its objects
 // by number.
 #include <gtest/gtest.h>

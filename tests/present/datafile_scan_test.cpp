@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The datafile scan: broken files are refused before the library's loader
 // sees them, whole files of every kind the game uses pass, packed or not.
 #include <gtest/gtest.h>

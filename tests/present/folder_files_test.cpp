@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the game keeps in its folder: what stands under a name decides
 // whether it is read or replaced, a replacement never writes through a link
 // and never leaves more than its one temporary behind.

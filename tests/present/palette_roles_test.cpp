@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the black and the white index in a palette.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PCX scan: only 8-bit one-plane pictures of sane size whose rows are
 // all in the file reach the library's loader; background pictures that fail
 // load as nothing, which match set-up shows as the black backdrop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effects and volumes when no sound driver is installed, as in a game
 // started with "!": nothing may fail or crash.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Included right after project() by scripts/sanitize-tests
 # (-DCMAKE_PROJECT_kirr_INCLUDE=...): every program of the sanitizer build
 # carries the checkers' default options and the leak suppressions.

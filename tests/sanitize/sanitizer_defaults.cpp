@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default options of the address, leak and undefined-behaviour checkers,
 // linked into every program of the sanitizer build, so that the game stops
 // at the first fault with a stack even when it is started with a clean

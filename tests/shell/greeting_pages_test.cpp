@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three console greeting pages: their length on the console, how they
 // begin and end, and that every line fits an 80-column text screen.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: how lines are read into the two volumes and echoed,
 // and how the file is written back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_sound_check: plays one song or effect through Allegro's own sound
 // drivers, the way the game does, so that a recording of the sound card
 // (see check-sound) shows whether it is heard.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry point: brings Allegro up without a display, timer or keyboard,
 // so memory bitmaps, fonts and datafiles work in plain unit tests.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the board layer back: which picture each quadrant of a cell
 // shows, and how much of the critical outline is there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Datafiles built in memory for the unit tests: every picture is a solid
 // block of its own colour, so a pixel on a layer tells which picture was
 // drawn there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A match as the rule code sees it, without a window or timer: the fake
 // images.dat, both character datafiles, the three layers as memory
 // bitmaps, an empty board and both fighters in their opening poses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Throw-away folders for the tests of the files the game writes.
 #pragma once
 #include <set>

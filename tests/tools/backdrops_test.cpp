@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six background pictures: they load as the match set-up loads them,
 // fill the 320x240 area it uses, stay out of the palette entries with other
 // roles, and are six different scenes.

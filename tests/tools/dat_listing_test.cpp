@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Allegro's own dat tool lists every object of every game datafile, each
 // with a name.
 #include <gtest/gtest.h>

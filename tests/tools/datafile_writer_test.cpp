@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The datafile writer, read back by Allegro's own loader: every kind of
 // object arrives with the exact content that was written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight character datafiles as the game reads them: a bitmap for every
 // frame the character's attack reaches, each cropped to its pose but padded
 // behind so the body stays put, placed by its own size; player 2's fighter

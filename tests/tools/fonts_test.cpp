@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two fonts: the status font, Terminus trimmed to ten rows, keeps every
 // glyph whole; the main font is bold display lettering with even strokes.
 #include <gtest/gtest.h>

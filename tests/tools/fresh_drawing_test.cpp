@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the build wrote hold exactly what the builder draws now: the
 // drawing depends on nothing but the code, so every build writes the same
 // bytes, and the writer stores each picture unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help picture tells the keys and the rules in words: each phrase is
 // found written in the status font somewhere on it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // images.dat as the game reads it: the catalogue's kinds and sizes, the
 // palette roles, status lines that fit, and pictures fit for their places
 // on the screen.

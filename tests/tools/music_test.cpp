@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's songs: well-formed MIDI that Allegro can loop cleanly, of the
 // right length, played only on instruments the built patch set holds; and
 // the composition kit they are written with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game palette's shading: each ramp brightens step by step, its shadows
 // lean cool and its lights warm, no two ramps waste entries on the same
 // colours, and the browns that merged keep answering to their old names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // select.dat as the character-select screen reads it: sixteen pictures in
 // pairs of portrait and chosen picture, then the four voices.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects: 16-bit mono, unclipped, short, free of clicks
 // at their edges, balanced by loudness at the volumes and pitches the game
 // plays them, the same on every build, and in images.dat where the game

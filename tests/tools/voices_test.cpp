@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The characters' shouts in character select, as the game plays them
 // (volume 80, their own pitch): dense, shouted calls that stand well above
 // the cursor's click, which plays at the same volume on the same screen.

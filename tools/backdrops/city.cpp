@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A city at night after rain: the moon high on the right, a far skyline in
 // the glow of the streets, towers with lit windows and moonlit edges, a
 // neon sign and a water tower on the roofs, street lamps along the kerb,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desert at midday: a hot sky paling to a hazy yellow at the horizon,
 // the sun high on the left, far mesas drowned in the haze and nearer ones
 // in red rock, dunes lit from the left with cool violet shade on their

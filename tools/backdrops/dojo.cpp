@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dojo in the late afternoon: the sun stands low on the left and shines
 // through the paper screens, and through the two that slide open the
 // garden shows, a maple in autumn before hills in the haze. A hanging

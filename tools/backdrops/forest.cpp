@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A forest in the morning: rows of trunks fading into the mist, sunbeams
 // slanting in from the upper left through the canopy, a moss-grown stone
 // lantern and ferns by the trunks, and a dirt path running into the trees

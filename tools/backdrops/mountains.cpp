@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mountains at dusk: a violet-to-ember sky, the sun going down behind
 // three ranges that darken towards the viewer, and a rocky ledge in front.
 #include <cmath>

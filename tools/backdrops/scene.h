@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the background scenes. A scene is 320x240; the board
 // frame covers x 8..311 and y 0..201 once doubled, so only the cells show
 // the scene there, and rows 201..239 are the floor the fighters stand on.

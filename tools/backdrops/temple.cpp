@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A temple hall at evening: red lacquered pillars under a tiled eave, paper
 // lanterns glowing between them, blue hills far off, and a floor of stone
 // slabs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ground of a board quadrant behind a piece: a dark recessed slot that
 // tiles 2x2 into a cell.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board frame tile: dark fine-grained granite with a few bright mica
 // flecks; grain this fine hides that the tile repeats. It repeats without a seam both across (32 pixels) and
 // down (31 pixels), since bars of it run both ways.

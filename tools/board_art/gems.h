@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two players' gems at any size: player 1's round red gem and player
 // 2's cut blue diamond. Used by the pieces, the menu picture and the icon.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: player 1's red gem with a spark flying off it.
 #include "board_art/gems.h"
 #include "paint/paint.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two players' pieces on their cell ground: player 1 a round red gem,
 // player 2 a cut blue diamond, so shape tells them apart as well as colour.
 #include "board_art/cell_ground.h"

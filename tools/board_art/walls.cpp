@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wall pictures: one brick wall in three stages of wear. Each picture
 // fills a quadrant and the four quadrants of a cell join into one wall, so
 // the courses and joints repeat every 32 x 31 pixels. As the wall soaks up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bob: an ordinary guy in a T-shirt and jeans. He hops about, throws wild
 // haymakers and then clumsy hopping kicks.
 #include "roster_designs.h"

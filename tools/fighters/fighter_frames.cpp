@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fighters' frames: every pose of every character, drawn by code.
 // Player 1's fighter faces right; player 2's is the same figure in its own
 // colours, turned to face left. Both are lit from the upper left of the

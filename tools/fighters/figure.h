@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fighter's body: its build (lengths and thicknesses), its look (colours,
 // clothes, hair) and a pose (joint angles), drawn into a picture.
 #pragma once

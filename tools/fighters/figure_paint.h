@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting a figure out of shaded round shapes, in the game palette: each
 // shape lit from the front and above, banded into a few ramp levels, a dark
 // seam where a shape lies over another part of the body, and a dark outline

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kirr Li: a quick martial artist in a red tunic, hair in a bun. Her attack
 // is a jab, cross and side kick combination, then a leap into a series of
 // flying kicks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rkirr: a tall bare-chested brawler with a green belt and a headband. He
 // hops in with punches and knees, then rises in an uppercut and drops back
 // knee first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four characters as drawn: build, look and one pose per frame.
 // Frames 0..5 are the poses every character shares (two stance frames,
 // struck, reeling, knocked down, victory); frames 6 and up are the attack

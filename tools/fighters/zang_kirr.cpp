@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zang'kirr: a heavy bearded wrestler in trunks and boots. He flexes, leaps
 // high into a body splash and then tackles and hammers in a loop.
 #include "roster_designs.h"

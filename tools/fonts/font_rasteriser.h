@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a font file into a monochrome font of characters 32..126, every
 // glyph as wide as its advance and as high as the font's box.
 #pragma once

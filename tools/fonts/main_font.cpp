@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main font: League Spartan Bold, a geometric display face, at 16
 // pixels, so its stems and bars come out two pixels thick and hold their
 // shape when the victory banner stretches the text several times over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status font: Terminus Bold 6x12, trimmed to 6x10 so two status lines
 // stack 10 pixels apart. The strike's top two rows are empty for all but a
 // few glyphs; marks that start there (quotes, caret, grave) move down, and

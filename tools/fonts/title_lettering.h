@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large smooth lettering for titles, rasterised with FreeType from DejaVu
 // Sans Bold (Debian's fonts-dejavu-core) as coverage values 0..255.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition kit: from parts and notes to the bytes of MIDI tracks.
 #include "composer.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small composition kit: instrument parts made of notes, written from
 // melody lines, step patterns and chord names, then turned into a song.
 // Everything is plain data and pure functions, so a song is the same bytes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_sound_files: writes the game's four songs as standard MIDI files, its
 // four effects and the four characters' voices as WAV files into a folder, and instruments.txt, the
 // General MIDI programs ("program 33", counted from 0) and drum keys

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match loop: hard rock for a brawl in D minor at 140 beats a minute,
 // 80 bars (2 min 17 s) before it loops.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu theme: a bright A-minor tune at 120 beats a minute, 24 bars
 // (48 s), looping from its two-bar intro. An electric piano breaks every
 // chord into an arpeggio, and the rhythm changes with each section:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing songs as standard MIDI files.
 #include "midi_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Songs as standard MIDI files, for listening to them outside the game and
 // for picking the patch set's instruments.
 #pragma once

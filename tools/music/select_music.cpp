@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character-select theme: fast and punchy, E minor at 150 beats a
 // minute, 18 bars (28.8 s), looping. It breathes instead of pounding all
 // the way through:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the instruments back out of a song's tracks.
 #include "song_instruments.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which General MIDI programs and drum keys a song plays, read back from
 // its track bytes, so the patch set can hold exactly those.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory fanfare: brass over timpani in C major, 120 beats a minute,
 // played once. Two bars of fanfare, then the last chord is held for two
 // bars while a cymbal roll swells from a whisper under it and a timpani

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by the builder's pictures: dithered shading in the
 // game palette, deterministic noise, simple shapes and text in our fonts.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help picture: how to play in five panels, written in the game's own
 // fonts, with small diagrams drawn from the board's pieces and walls.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu picture: the title "Kirr!" in fiery letters between the two
 // players' gems, over a night sky that fades back into the plain dark
 // colour the rest of the menu screen is cleared with.

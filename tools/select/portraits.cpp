@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: the portraits and the pictures shown once a character
 // is chosen. Each is a card of the same size holding a head-and-shoulders
 // close-up: calm on a dark background in the character's own colour, or,

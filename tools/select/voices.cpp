@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: each character shouts its name when chosen. The calls
 // are spoken by espeak-ng while the data is built, each character in its
 // own voice and pitch, marked up (SSML) so that the name is stressed and its

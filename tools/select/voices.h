@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dressing of the characters' spoken names into shouts.
 #pragma once
 #include "sounds/synth.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cursor step: a tiny high tick.
 #include <cmath>
 

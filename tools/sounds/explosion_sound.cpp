@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A cell bursting. Four layers: a sharp crack at the start, a low thump
 // that sweeps down for weight on a big speaker, a mid-range crunch of
 // distorted, grainy noise (what a small speaker plays, even when the

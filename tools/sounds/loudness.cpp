@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measuring effects as the game plays them.
 #include "loudness.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How loud a sample sounds as the game plays it: scaled by play_sample's
 // volume and the default effects volume, sped up or slowed down by its
 // frequency argument, and measured over its loudest 50 ms, the way sox's

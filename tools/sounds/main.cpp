@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_sound_levels: prints how loud each effect and each character's voice
 // is as the game plays it (its play_sample volume and frequency, the
 // default effects volume), in dB of full scale over the loudest 50 ms:

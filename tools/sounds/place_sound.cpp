@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A piece set down: a wooden knock. A few damped modes of a small hardwood
 // block, the higher ones dying first as they do in wood, each bending a
 // little down in pitch as the strike lets go; a dull contact tap on top.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A refused drop: a low, slightly rough two-step buzz that falls in pitch,
 // "uh-uh". The buzz goes through two vowel formants, as a grunt does, so a
 // small speaker that drops its low fundamental still plays it. A long buzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tools for drawing the game's sound effects sample by sample: a float
 // buffer at a fixed rate, deterministic noise, envelopes and simple
 // filters, and the conversion to a peak-normalised 16-bit sample.

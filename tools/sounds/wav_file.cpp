@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing effects as WAV files.
 #include "wav_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effects as WAV files, for listening to them outside the game.
 #pragma once
 #include <cstdint>
