@@ -69,7 +69,7 @@ void computer_turn(turn_state &t)
         if (key[KEY_ESC]) options_overlay(&t.result);
     }
     if (chosen == DROP_WALL) {
-        --walls_left[t.player];
+        --match.walls_left[t.player];
     } else {
         play_turn_sound(PLACE_SOUND, PLACE_VOLUME, t.player);
     }
@@ -120,7 +120,7 @@ void human_turn(turn_state &t)
         }
         if (key[KEY_W]) {
             if (may_drop_wall(t.player, target_column, target_row)) {
-                --walls_left[t.player];
+                --match.walls_left[t.player];
                 t.action = DROP_WALL;
             } else {
                 play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
@@ -142,12 +142,9 @@ void human_turn(turn_state &t)
 
 }  // namespace
 
-bool may_drop_piece(int column, int row) { return cell_value(column, row) >= 0; }
+bool may_drop_piece(int column, int row) { return may_drop_piece(match, cell_index(column, row)); }
 
-bool may_drop_wall(int player, int column, int row)
-{
-    return cell_value(column, row) == 0 && score[player] > 0 && walls_left[player] > 0;
-}
+bool may_drop_wall(int player, int column, int row) { return may_drop_wall(match, player, cell_index(column, row)); }
 
 void choose_computer_move(int player, int &column, int &row, turn_action &action)
 {
@@ -158,7 +155,7 @@ void choose_computer_move(int player, int &column, int &row, turn_action &action
     action = DROP_PIECE;
     if (cell_value(column, row) == 0) {
         long chance = random() % 10;
-        if (chance <= 1 && walls_left[player] != 0 && score[player] > 0) action = DROP_WALL;
+        if (chance <= 1 && match.walls_left[player] != 0 && match.score[player] > 0) action = DROP_WALL;
     }
 }
 
