@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "board/board.h"
+#include "board/computer.h"
 #include "fighters/fighters.h"
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
@@ -148,15 +149,10 @@ bool may_drop_wall(int player, int column, int row) { return may_drop_wall(match
 
 void choose_computer_move(int player, int &column, int &row, turn_action &action)
 {
-    do {
-        column = static_cast<int>(random() % COLUMNS);
-        row = static_cast<int>(random() % ROWS);
-    } while (cell_value(column, row) < 0);
-    action = DROP_PIECE;
-    if (cell_value(column, row) == 0) {
-        long chance = random() % 10;
-        if (chance <= 1 && match.walls_left[player] != 0 && match.score[player] > 0) action = DROP_WALL;
-    }
+    board_move move = choose_move(match, player, computer_level);
+    column = cell_column(move.cell);
+    row = cell_row(move.cell);
+    action = move.wall ? DROP_WALL : DROP_PIECE;
 }
 
 int play_turn(int player)
