@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "present/sound.h"
+#include "shell/players.h"
 
 namespace {
 
@@ -32,9 +33,18 @@ int read_number(const char *text)
     return static_cast<int>(value);
 }
 
+// "Computer" in any case at the start of the text.
+bool names_computer(const char *text)
+{
+    static const char word[] = "computer";
+    for (int k = 0; word[k]; ++k)
+        if (std::tolower(static_cast<unsigned char>(text[k])) != word[k]) return false;
+    return true;
+}
+
 }  // namespace
 
-void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo)
+void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer)
 {
     char line[LINE_BUFFER_SIZE];
     while (std::fgets(line, sizeof line, file)) {
@@ -48,6 +58,10 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo)
             target = &digi;
             std::fputs("DIGI volume:", echo);
         } else {
+            // The computer's level: no echo, and any value that is not a
+            // level gives level 0.
+            const char *equals = names_computer(p) ? std::strchr(p, '=') : nullptr;
+            if (computer && equals) *computer = valid_computer_level(read_number(equals + 1));
             continue;
         }
         const char *equals = std::strchr(p, '=');
@@ -61,13 +75,14 @@ void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
     digi_volume = DEFAULT_VOLUME;
+    computer_level = 0;
     FILE *file = std::fopen(SETTINGS_FILE, "r");
     if (!file) return;
-    read_settings_from(file, midi_volume, digi_volume, stdout);
+    read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
     std::fclose(file);
 }
 
-bool write_settings_file(const char *path, int midi, int digi)
+bool write_settings_file(const char *path, int midi, int digi, int computer)
 {
     // The file is replaced by a rename, which only asks for the folder's
     // permission; a settings file that may not be written stays as it is.
@@ -85,6 +100,7 @@ bool write_settings_file(const char *path, int midi, int digi)
     std::fprintf(file, "\nMIDI = %d\n", midi);
     std::fprintf(file, "DIGI = %d\n", digi);
     std::fprintf(file, "; EOF");
+    if (computer != 0) std::fprintf(file, "\nComputer = %d", computer);
     bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path) != 0) {
@@ -94,4 +110,4 @@ bool write_settings_file(const char *path, int midi, int digi)
     return true;
 }
 
-void write_settings() { write_settings_file(SETTINGS_FILE, midi_volume, digi_volume); }
+void write_settings() { write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level); }
