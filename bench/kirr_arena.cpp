@@ -17,6 +17,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -29,11 +30,16 @@ namespace {
 
 constexpr int MOVE_CAP = 300;
 
-double seconds_of(clockid_t clock)
+double thread_cpu_seconds()
 {
     timespec t;
-    clock_gettime(clock, &t);
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double wall_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 struct think_times {
@@ -48,13 +54,13 @@ int play_arena_match(const int level[3], think_times &times)
     empty_board(b);
     int player = 1;
     for (int moves = 0; moves < MOVE_CAP; ++moves) {
-        double cpu = seconds_of(CLOCK_THREAD_CPUTIME_ID), wall = seconds_of(CLOCK_MONOTONIC);
+        double cpu = thread_cpu_seconds(), wall = wall_seconds();
         board_move move;
         if (level[player] > 0) {
             search_result found = search_move(b, player, level_budget(level[player]));
             move = found.move;
-            times.cpu_ms.push_back((seconds_of(CLOCK_THREAD_CPUTIME_ID) - cpu) * 1e3);
-            times.wall_ms.push_back((seconds_of(CLOCK_MONOTONIC) - wall) * 1e3);
+            times.cpu_ms.push_back((thread_cpu_seconds() - cpu) * 1e3);
+            times.wall_ms.push_back((wall_seconds() - wall) * 1e3);
             times.boards += found.nodes;
         } else {
             move = random_move(b, player);

@@ -21,22 +21,27 @@ struct read_back {
     std::string echo;
 };
 
+std::string everything_in(FILE *file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
 // Reads the text with the level starting at `level`; with `old_reader`
 // the level is not asked for, as before it existed.
 read_back read_text(const std::string &text, int level, bool old_reader = false)
 {
     read_back r;
     r.level = level;
-    std::string copy = text;
-    FILE *in = fmemopen(copy.data(), copy.size(), "r");
-    char *echo_text = nullptr;
-    size_t echo_size = 0;
-    FILE *echo = open_memstream(&echo_text, &echo_size);
-    read_settings_from(in, r.midi, r.digi, echo, old_reader ? nullptr : &r.level);
-    std::fclose(echo);
-    std::fclose(in);
-    r.echo.assign(echo_text, echo_size);
-    std::free(echo_text);
+    FILE *file = std::tmpfile(), *console = std::tmpfile();
+    std::fputs(text.c_str(), file);
+    std::rewind(file);
+    read_settings_from(file, r.midi, r.digi, console, old_reader ? nullptr : &r.level);
+    r.echo = everything_in(console);
+    std::fclose(console);
+    std::fclose(file);
     return r;
 }
 
