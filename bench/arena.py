@@ -17,7 +17,6 @@ import argparse
 import concurrent.futures
 import os
 import subprocess
-import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LEVELS = ["Random", "Easy", "Medium", "Hard"]
@@ -48,19 +47,18 @@ def main():
     pairs = [(a, b) for a in range(len(LEVELS)) for b in range(a)]
     if options.same:
         pairs += [(a, a) for a in range(1, len(LEVELS))]
-    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        runs = {pair: pool.submit(play_pair, options.arena, *pair, options.games, options.seed) for pair in pairs}
-
     print("%-16s %6s %6s %6s %7s %9s %9s %9s %9s" % ("A against B", "A wins", "B wins", "unfin", "A won %",
-                                                     "think-ms", "median", "max", "boards"))
-    for (a, b) in pairs:
-        details, result = runs[(a, b)].result()
-        wins_a = int(value(result, "A"))
-        print("%-16s %6d %6s %6s %7.1f %9s %9s %9s %9s" % (
-            "%s-%s" % (LEVELS[a], LEVELS[b]), wins_a, value(result, "B"), value(result, "unfinished"),
-            100.0 * wins_a / options.games, value(result, "think-mean-ms"), value(details, "think-median-ms"),
-            value(result, "think-max-ms"), value(details, "boards-per-search")))
-    sys.stdout.flush()
+                                                     "think-ms", "median", "max", "boards"), flush=True)
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        runs = [(pair, pool.submit(play_pair, options.arena, *pair, options.games, options.seed)) for pair in pairs]
+        # Each row as soon as its pair is done, in the table's order.
+        for (a, b), run in runs:
+            details, result = run.result()
+            wins_a = int(value(result, "A"))
+            print("%-16s %6d %6s %6s %7.1f %9s %9s %9s %9s" % (
+                "%s-%s" % (LEVELS[a], LEVELS[b]), wins_a, value(result, "B"), value(result, "unfinished"),
+                100.0 * wins_a / options.games, value(result, "think-mean-ms"), value(details, "think-median-ms"),
+                value(result, "think-max-ms"), value(details, "boards-per-search")), flush=True)
 
 
 if __name__ == "__main__":
