@@ -6,51 +6,24 @@
 #include "present/layers.h"
 #include "present/palette_roles.h"
 
-int board[CELLS];
-const int capacity[CELLS] = {
-    2, 3, 3, 2,  // column 0, rows 0..3
-    3, 4, 4, 3,  // column 1
-    3, 4, 4, 3,
-    3, 4, 4, 3,
-    3, 4, 4, 3,
-    2, 3, 3, 2,  // column 5
-};
-int owned_count[3][CELLS];
-int score[3];
-int walls_left[3];
+board_state match;
 
-void reset_board()
-{
-    for (int i = 0; i < CELLS; ++i) {
-        board[i] = 0;
-        owned_count[1][i] = 0;
-        owned_count[2][i] = 0;
-    }
-    for (int player = 1; player <= 2; ++player) {
-        score[player] = 0;
-        walls_left[player] = WALLS_PER_MATCH;
-    }
-}
+void reset_board() { empty_board(match); }
 
 int cell_x(int column) { return column * 96 + BOARD_ORIGIN_X + 32; }
 int cell_y(int row) { return row * 93 + BOARD_ORIGIN_Y + 31; }
 
 int piece_picture(int player) { return player == 1 ? PIECE_PICTURE_1 : PIECE_PICTURE_2; }
 
-void clear_cell(int column, int row)
-{
-    blit(backdrop, board_layer, cell_x(column), cell_y(row), cell_x(column), cell_y(row), CELL_WIDTH,
-         CELL_HEIGHT);
-}
+namespace {
 
-void draw_wall_cell(int column, int row)
+void draw_wall_picture(int column, int row, int value)
 {
-    int v = cell_value(column, row);
-    if (v == 0) {
+    if (value == 0) {
         clear_cell(column, row);
         return;
     }
-    BITMAP *wall = image_bitmap(wall_picture(v));
+    BITMAP *wall = image_bitmap(wall_picture(value));
     int x = cell_x(column), y = cell_y(row);
     blit(wall, board_layer, 0, 0, x, y, QUADRANT_WIDTH, QUADRANT_HEIGHT);
     blit(wall, board_layer, 0, 0, x + QUADRANT_WIDTH, y, QUADRANT_WIDTH, QUADRANT_HEIGHT);
@@ -58,20 +31,12 @@ void draw_wall_cell(int column, int row)
     blit(wall, board_layer, 0, 0, x + QUADRANT_WIDTH, y + QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
 }
 
-void add_piece(int column, int row, int picture, int player)
+// The n-th piece of a cell: first bottom-right, then bottom-left,
+// top-right, top-left; any more alternate top-right and top-left over
+// those already there. The piece that leaves the cell one short of its
+// capacity brings the critical outline.
+void draw_piece(int column, int row, int n, int picture)
 {
-    int &v = cell_value(column, row);
-    if (v < 0) {
-        ++v;
-        draw_wall_cell(column, row);
-        return;
-    }
-    int n = ++v;
-    ++score[player];
-    ++owned_count[player][cell_index(column, row)];
-
-    // First piece bottom-right, then bottom-left, top-right, top-left; any
-    // more alternate top-right and top-left over those already there.
     int x = cell_x(column) + (n % 2 == 1 ? QUADRANT_WIDTH : 0);
     int y = cell_y(row) + (n <= 2 ? QUADRANT_HEIGHT : 0);
     blit(image_bitmap(picture), board_layer, 0, 0, x, y, QUADRANT_WIDTH, QUADRANT_HEIGHT);
@@ -79,6 +44,37 @@ void add_piece(int column, int row, int picture, int player)
     if (n == cell_capacity(column, row) - 1)
         rect(board_layer, cell_x(column), cell_y(row), cell_x(column) + CELL_WIDTH - 1,
              cell_y(row) + CELL_HEIGHT - 1, CYCLED_COLOUR);
+}
+
+}  // namespace
+
+void clear_cell(int column, int row)
+{
+    blit(backdrop, board_layer, cell_x(column), cell_y(row), cell_x(column), cell_y(row), CELL_WIDTH,
+         CELL_HEIGHT);
+}
+
+void draw_wall_cell(int column, int row) { draw_wall_picture(column, row, cell_value(column, row)); }
+
+void draw_change(const board_change &change, int picture)
+{
+    int column = cell_column(change.cell), row = cell_row(change.cell);
+    switch (change.kind) {
+    case PIECE_ADDED:
+        draw_piece(column, row, change.value, picture);
+        break;
+    case WALL_WORN:
+        draw_wall_picture(column, row, change.value);
+        break;
+    case CELL_EXPLODED:
+        clear_cell(column, row);
+        break;
+    }
+}
+
+void add_piece(int column, int row, int picture, int player)
+{
+    draw_change(add_piece_to(match, cell_index(column, row), player), picture);
 }
 
 void place_wall(int column, int row)

@@ -1,32 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board of one match and the operations that change a cell and redraw
-// its picture on the board layer.
+// The board of the match being played and the operations that change a
+// cell and redraw its picture on the board layer.
 #pragma once
+#include "board/rules.h"
 
-constexpr int COLUMNS = 6;
-constexpr int ROWS = 4;
-constexpr int CELLS = COLUMNS * ROWS;
 constexpr int BOARD_ORIGIN_X = 16;
 constexpr int BOARD_ORIGIN_Y = 0;
 constexpr int CELL_WIDTH = 64;
 constexpr int CELL_HEIGHT = 62;
 constexpr int QUADRANT_WIDTH = 32;
 constexpr int QUADRANT_HEIGHT = 31;
-constexpr int WALLS_PER_MATCH = 3;
-constexpr int NEW_WALL = -3;  // a wall that absorbs three more pieces
 
-// Cell arrays are column-major: cell (column, row) is column * 4 + row.
-inline int cell_index(int column, int row) { return column * ROWS + row; }
+// The board, owned counts, scores and walls left of the match.
+extern board_state match;
 
-// Cell values: 0 empty, n > 0 pieces, -3..-1 a wall, capacity + 10 and up
-// a cell marked to explode within one resolution pass.
-extern int board[CELLS];
-extern const int capacity[CELLS];
-extern int owned_count[3][CELLS];  // per player 1, 2
-extern int score[3];
-extern int walls_left[3];
-
-inline int &cell_value(int column, int row) { return board[cell_index(column, row)]; }
+inline int &cell_value(int column, int row) { return match.board[cell_index(column, row)]; }
 inline int cell_capacity(int column, int row) { return capacity[cell_index(column, row)]; }
 
 // Empties the board and gives each player three walls.
@@ -45,6 +33,8 @@ void draw_wall_cell(int column, int row);
 void add_piece(int column, int row, int picture, int player);
 // Stores a new wall in an empty cell and draws it.
 void place_wall(int column, int row);
+// Draws what a rule did to a cell; new pieces are drawn with `picture`.
+void draw_change(const board_change &change, int picture);
 
 // The images.dat piece picture of a player.
 int piece_picture(int player);

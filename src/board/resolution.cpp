@@ -12,74 +12,30 @@
 
 namespace {
 
-constexpr int MARK = 10;
 constexpr int PASS_TICKS = 7;
 constexpr int EXPLOSION_VOLUME = 180;
 
-void throw_pieces(int column, int row, int count, int mover)
+// Each explosion sounds and clears its cell, then its throws and surplus
+// are drawn, in the order the rules made them.
+void show_changes(const board_changes &changes, int mover)
 {
-    static const int dc[4] = {-1, +1, 0, 0};  // left, right, up, down
-    static const int dr[4] = {0, 0, -1, +1};
-    int thrown = 0;
-    while (thrown < count) {
-        for (int d = 0; d < 4 && thrown < count; ++d) {
-            int c = column + dc[d], r = row + dr[d];
-            if (c < 0 || c >= COLUMNS || r < 0 || r >= ROWS) continue;
-            add_piece(c, r, piece_picture(mover), mover);
-            ++thrown;
-        }
+    for (int k = 0; k < changes.count; ++k) {
+        const board_change &change = changes.change[k];
+        if (change.kind == CELL_EXPLODED) play_effect(EXPLOSION_SOUND, EXPLOSION_VOLUME, voice_pitch[mover]);
+        draw_change(change, piece_picture(mover));
     }
-}
-
-void explode_cell(int column, int row, int mover)
-{
-    int i = cell_index(column, row);
-    play_effect(EXPLOSION_SOUND, EXPLOSION_VOLUME, voice_pitch[mover]);
-    int surplus = board[i] - (capacity[i] + MARK);
-    clear_cell(column, row);
-    for (int player = 1; player <= 2; ++player) {
-        score[player] -= owned_count[player][i];
-        owned_count[player][i] = 0;
-    }
-    throw_pieces(column, row, capacity[i], mover);
-    board[i] = 0;
-    for (int k = 0; k < surplus; ++k) add_piece(column, row, piece_picture(mover), mover);
 }
 
 }  // namespace
 
-bool mark_full_cells()
-{
-    bool any = false;
-    for (int i = 0; i < CELLS; ++i)
-        if (board[i] >= capacity[i]) {
-            board[i] += MARK;
-            any = true;
-        }
-    return any;
-}
-
-bool explode_marked_cells(int mover, resolution_state &state)
-{
-    bool another_pass = false;
-    for (int column = 0; column < COLUMNS; ++column)
-        for (int row = 0; row < ROWS; ++row) {
-            if (cell_value(column, row) <= MARK) continue;
-            another_pass = true;
-            explode_cell(column, row, mover);
-            if (score[1] == 0 || score[2] == 0) {
-                state.result = 0;
-                another_pass = false;
-            }
-        }
-    return another_pass;
-}
-
 bool run_resolution_pass(int mover, bool shift_held, resolution_state &state)
 {
-    if (mark_full_cells()) state.fighting = true;
+    if (mark_full_cells(match)) state.fighting = true;
     if (state.fighting || shift_held) step_attack(mover, state.sequence_index);
-    return explode_marked_cells(mover, state);
+    board_changes changes;
+    bool another_pass = explode_marked_cells(match, mover, state.result, &changes);
+    show_changes(changes, mover);
+    return another_pass;
 }
 
 int resolve_explosions(int mover)

@@ -13,11 +13,11 @@
 void format_status_lines(char line_1[STATUS_LINE_SIZE], char line_2[STATUS_LINE_SIZE])
 {
     std::snprintf(line_1, STATUS_LINE_SIZE,
-                  " %9s:  %d                                    %9s: %d      ", display_name[1], score[1],
-                  display_name[2], score[2]);
+                  " %9s:  %d                                    %9s: %d      ", display_name[1], match.score[1],
+                  display_name[2], match.score[2]);
     std::snprintf(line_2, STATUS_LINE_SIZE,
-                  "     Walls:  %d                                        Walls: %d      ", walls_left[1],
-                  walls_left[2]);
+                  "     Walls:  %d                                        Walls: %d      ", match.walls_left[1],
+                  match.walls_left[2]);
 }
 
 void draw_status()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "board/board.h"
+#include "board/computer.h"
 #include "fighters/fighters.h"
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
@@ -70,7 +71,7 @@ void computer_turn(turn_state &t)
         if (key[KEY_ESC]) options_overlay(&t.result);
     }
     if (chosen == DROP_WALL) {
-        --walls_left[t.player];
+        --match.walls_left[t.player];
     } else {
         play_turn_sound(PLACE_SOUND, PLACE_VOLUME, t.player);
     }
@@ -121,7 +122,7 @@ void human_turn(turn_state &t)
         }
         if (key[KEY_W]) {
             if (may_drop_wall(t.player, target_column, target_row)) {
-                --walls_left[t.player];
+                --match.walls_left[t.player];
                 t.action = DROP_WALL;
             } else {
                 play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
@@ -143,24 +144,16 @@ void human_turn(turn_state &t)
 
 }  // namespace
 
-bool may_drop_piece(int column, int row) { return cell_value(column, row) >= 0; }
+bool may_drop_piece(int column, int row) { return may_drop_piece(match, cell_index(column, row)); }
 
-bool may_drop_wall(int player, int column, int row)
-{
-    return cell_value(column, row) == 0 && score[player] > 0 && walls_left[player] > 0;
-}
+bool may_drop_wall(int player, int column, int row) { return may_drop_wall(match, player, cell_index(column, row)); }
 
 void choose_computer_move(int player, int &column, int &row, turn_action &action)
 {
-    do {
-        column = static_cast<int>(random() % COLUMNS);
-        row = static_cast<int>(random() % ROWS);
-    } while (cell_value(column, row) < 0);
-    action = DROP_PIECE;
-    if (cell_value(column, row) == 0) {
-        long chance = random() % 10;
-        if (chance <= 1 && walls_left[player] != 0 && score[player] > 0) action = DROP_WALL;
-    }
+    board_move move = choose_move(match, player, computer_level);
+    column = cell_column(move.cell);
+    row = cell_row(move.cell);
+    action = move.wall ? DROP_WALL : DROP_PIECE;
 }
 
 int play_turn(int player)

@@ -11,8 +11,7 @@ bool may_drop_piece(int column, int row);
 // has a piece on the board and a wall left.
 bool may_drop_wall(int player, int column, int row);
 
-// The computer's choice: a random cell that is not a wall and, on an empty
-// cell, a wall one time in five when it may drop one.
+// The computer's choice at the level chosen in the options.
 void choose_computer_move(int player, int &column, int &row, turn_action &action);
 
 // Plays one turn. Returns 0 when something was dropped, 1 when the options

@@ -55,7 +55,7 @@ void glow_until_key(int winner)
 
 }  // namespace
 
-int match_winner() { return score[1] != 0 ? 1 : 2; }
+int match_winner() { return winner_of(match); }
 
 banner_place squeezed_banner(int winner, int s)
 {

@@ -8,6 +8,7 @@
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/sound.h"
+#include "shell/players.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr int BAND_TOP = 96;
 constexpr int BAND_BOTTOM = 284;
 constexpr int VOLUME_STEP = 5;
 constexpr int PLACE_VOLUME = 100;
+constexpr int COMPUTER_LINE_Y = 130;
 
 void draw_texts()
 {
@@ -28,6 +30,17 @@ void draw_texts()
     textout_centre(screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
     textout_centre(screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
     textout_centre(screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
+}
+
+// The level's name changes length, so its line is cleared across the band
+// before it is written; it is drawn only when the level changed, so that
+// it never flickers.
+void draw_computer_line(FONT *font)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "Computer (use C): %s", computer_level_name(computer_level));
+    rectfill(screen, 1, COMPUTER_LINE_Y, SCREEN_W - 2, COMPUTER_LINE_Y + text_height(font) - 1, black_index);
+    textout_centre(screen, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
 }
 
 // A volume key: one step within the bounds, the volumes applied (and, for
@@ -50,15 +63,22 @@ int step_volume(int volume, int change)
     return volume;
 }
 
+int next_computer_level(int level) { return (valid_computer_level(level) + 1) % COMPUTER_LEVELS; }
+
 void options_overlay(int *result)
 {
     *result = OPTIONS_GO_ON;
+    int shown_level = -1;
     rectfill(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, black_index);
     rect(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
     wait_key_released(KEY_ESC);
     while (!key[KEY_ESC] && *result == OPTIONS_GO_ON) {
         draw_texts();
+        if (shown_level != computer_level) {
+            draw_computer_line(image_font(MAIN_FONT));
+            shown_level = computer_level;
+        }
         volume_key(KEY_EQUALS, midi_volume, +1, false);
         volume_key(KEY_PLUS_PAD, midi_volume, +1, false);
         volume_key(KEY_MINUS, midi_volume, -1, false);
@@ -67,6 +87,10 @@ void options_overlay(int *result)
         volume_key(KEY_RIGHT, digi_volume, +1, true);
         volume_key(KEY_COMMA, digi_volume, -1, true);
         volume_key(KEY_LEFT, digi_volume, -1, true);
+        if (key[KEY_C]) {
+            computer_level = next_computer_level(computer_level);
+            wait_key_released(KEY_C);
+        }
         if (key[KEY_R]) *result = OPTIONS_TO_MENU;
         if (key[KEY_Q]) *result = OPTIONS_QUIT;
         idle_moment();

@@ -2,6 +2,7 @@
 #include "shell/players.h"
 
 int game_mode = TWO_PLAYER_GAME;
+int computer_level = 0;
 int chosen_character[3] = {0, 0, 0};
 char display_name[3][DISPLAY_NAME_SIZE] = {};
 DATAFILE *character_datafile[3] = {nullptr, nullptr, nullptr};
@@ -13,4 +14,12 @@ int voice_pitch[3] = {1000, 1000, 1000};
 bool is_computer(int player)
 {
     return game_mode == DEMO_GAME || (game_mode == ONE_PLAYER_GAME && player == 2);
+}
+
+int valid_computer_level(int level) { return level >= 0 && level < COMPUTER_LEVELS ? level : 0; }
+
+const char *computer_level_name(int level)
+{
+    static const char *const names[COMPUTER_LEVELS] = {"Random", "Easy", "Medium", "Hard"};
+    return names[valid_computer_level(level)];
 }

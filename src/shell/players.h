@@ -6,6 +6,14 @@
 enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2 };
 extern int game_mode;
 
+// How well the computer plays: 0 "Random" (the default) to 3 "Hard".
+constexpr int COMPUTER_LEVELS = 4;
+extern int computer_level;
+// The level's name in the options; a level out of range is level 0.
+const char *computer_level_name(int level);
+// The level itself when it is one, otherwise 0.
+int valid_computer_level(int level);
+
 constexpr int SEQUENCE_BUFFER_SIZE = 50;
 constexpr int DISPLAY_NAME_SIZE = 10;
 

@@ -9,6 +9,7 @@
 
 #include "present/folder_files.h"
 #include "present/sound.h"
+#include "shell/players.h"
 
 namespace {
 
@@ -42,9 +43,18 @@ int read_number(const char *text)
     return static_cast<int>(value);
 }
 
+// "Computer" in any case at the start of the text.
+bool names_computer(const char *text)
+{
+    static const char word[] = "computer";
+    for (int k = 0; word[k]; ++k)
+        if (std::tolower(static_cast<unsigned char>(text[k])) != word[k]) return false;
+    return true;
+}
+
 }  // namespace
 
-void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo)
+void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer)
 {
     char line[LINE_BUFFER_SIZE];
     while (std::fgets(line, sizeof line, file)) {
@@ -58,6 +68,10 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo)
             target = &digi;
             std::fputs("DIGI volume:", echo);
         } else {
+            // The computer's level: no echo, and any value that is not a
+            // level gives level 0.
+            const char *equals = names_computer(p) ? std::strchr(p, '=') : nullptr;
+            if (computer && equals) *computer = valid_computer_level(read_number(equals + 1));
             continue;
         }
         const char *equals = std::strchr(p, '=');
@@ -71,31 +85,34 @@ void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
     digi_volume = DEFAULT_VOLUME;
+    computer_level = 0;
     std::string text;
     file_reading found = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT, text);
     settings_may_be_rewritten = found != FILE_UNREADABLE;
     if (text.empty()) return;
     FILE *file = fmemopen(text.data(), text.size(), "r");
     if (!file) return;
-    read_settings_from(file, midi_volume, digi_volume, stdout);
+    read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
     std::fclose(file);
 }
 
-std::string settings_text(int midi, int digi)
+std::string settings_text(int midi, int digi, int computer)
 {
-    return "; Automatically Generated file - Will be overwritten\n"
-           "\nMIDI = " + std::to_string(midi) + "\n"
-           "DIGI = " + std::to_string(digi) + "\n"
-           "; EOF";
+    std::string text = "; Automatically Generated file - Will be overwritten\n"
+                       "\nMIDI = " + std::to_string(midi) + "\n"
+                       "DIGI = " + std::to_string(digi) + "\n"
+                       "; EOF";
+    if (computer != 0) text += "\nComputer = " + std::to_string(computer);
+    return text;
 }
 
-bool write_settings_file(const char *path, int midi, int digi)
+bool write_settings_file(const char *path, int midi, int digi, int computer)
 {
-    std::string text = settings_text(midi, digi);
+    std::string text = settings_text(midi, digi, computer);
     return replace_file(path, text.data(), text.size());
 }
 
 void write_settings()
 {
-    if (settings_may_be_rewritten) write_settings_file(SETTINGS_FILE, midi_volume, digi_volume);
+    if (settings_may_be_rewritten) write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level);
 }

@@ -9,22 +9,26 @@ constexpr const char *SETTINGS_FILE = "kirr.ini";
 // Reads settings lines from an open file into the two volumes, echoing each
 // setting it finds to `echo`. Lines are read in pieces of at most 79
 // characters; the first non-space character picks the volume (M or D), the
-// first "=" after it starts the value, read by the atoi rules.
-void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo);
+// first "=" after it starts the value, read by the atoi rules. A line that
+// begins with the word "Computer" sets *computer, when given, to the level
+// after its "=" (0 for anything that is not a level), without an echo.
+void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer = nullptr);
 
-// Sets both volumes to their defaults, then reads the first 64 KiB of
-// kirr.ini if it is a regular file. Anything else under the name counts as
-// no settings file, silently.
+// Sets both volumes and the computer's level to their defaults, then reads
+// the first 64 KiB of kirr.ini if it is a regular file. Anything else
+// under the name counts as no settings file, silently.
 void read_settings();
 
-// The whole text of the settings file for the given volumes.
-std::string settings_text(int midi, int digi);
+// The whole text of the settings file for the given volumes: the five
+// lines every version of the game reads, then a line "Computer = N" when
+// the computer's level is not 0.
+std::string settings_text(int midi, int digi, int computer = 0);
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
 // untouched on any failure). Returns false when nothing was written.
-bool write_settings_file(const char *path, int midi, int digi);
+bool write_settings_file(const char *path, int midi, int digi, int computer = 0);
 
-// Writes kirr.ini with the current volumes; silent on failure. A kirr.ini
+// Writes kirr.ini with the current volumes and level; silent on failure. A kirr.ini
 // that exists but could not be read at start-up is left as it is.
 void write_settings();

@@ -39,10 +39,10 @@ TEST(status_lines, show_names_scores_and_walls)
     for (const status_case &k : cases) {
         std::strcpy(display_name[1], k.name_1);
         std::strcpy(display_name[2], k.name_2);
-        score[1] = k.score_1;
-        score[2] = k.score_2;
-        walls_left[1] = k.walls_1;
-        walls_left[2] = k.walls_2;
+        match.score[1] = k.score_1;
+        match.score[2] = k.score_2;
+        match.walls_left[1] = k.walls_1;
+        match.walls_left[2] = k.walls_2;
         char line_1[STATUS_LINE_SIZE], line_2[STATUS_LINE_SIZE];
         format_status_lines(line_1, line_2);
         EXPECT_EQ(std::string(line_1), k.line_1);

@@ -44,11 +44,11 @@ TEST_F(turn_test, a_wall_needs_an_empty_cell_a_piece_on_the_board_and_a_wall_lef
     for (auto &k : cases) {
         reset_board();
         cell_value(4, 1) = k.value;
-        score[2] = k.score;
-        walls_left[2] = k.walls;
+        match.score[2] = k.score;
+        match.walls_left[2] = k.walls;
         EXPECT_EQ(may_drop_wall(2, 4, 1), k.allowed) << k.name;
-        score[1] = 9;  // the other player's pieces do not count
-        walls_left[1] = 3;
+        match.score[1] = 9;  // the other player's pieces do not count
+        match.walls_left[1] = 3;
         EXPECT_EQ(may_drop_wall(2, 4, 1), k.allowed) << k.name << ", other player well off";
     }
 }
@@ -90,12 +90,12 @@ void lay_mixed_board()
         cell_value(0, r) = r % 2 ? -3 : 0;
         cell_value(1, r) = r % 2 ? 0 : -1;
         cell_value(4, r) = 1;
-        owned_count[1][cell_index(4, r)] = 1;
+        match.owned_count[1][cell_index(4, r)] = 1;
         cell_value(5, r) = 2;
-        owned_count[2][cell_index(5, r)] = 2;
+        match.owned_count[2][cell_index(5, r)] = 2;
     }
-    score[1] = 4;
-    score[2] = 8;
+    match.score[1] = 4;
+    match.score[2] = 8;
 }
 
 TEST_F(turn_test, computer_never_picks_a_wall_cell_and_walls_only_on_empty_cells)
@@ -122,9 +122,9 @@ TEST_F(turn_test, computer_never_drops_a_wall_when_it_may_not)
     for (auto &k : cases) {
         srandom(7);
         reset_board();
-        score[1] = k.score;
-        walls_left[1] = k.walls;
-        score[2] = 3;  // the other player's standing changes nothing
+        match.score[1] = k.score;
+        match.walls_left[1] = k.walls;
+        match.score[2] = 3;  // the other player's standing changes nothing
         computer_tally t = tally_computer_moves(1, 2000);
         EXPECT_EQ(t.walls, 0) << k.name;
         EXPECT_EQ(t.pieces, 2000) << k.name;
@@ -135,9 +135,9 @@ TEST_F(turn_test, computer_never_drops_a_wall_when_it_may_not)
 TEST_F(turn_test, computer_finds_the_one_cell_that_is_not_a_wall)
 {
     srandom(3);
-    for (int i = 0; i < CELLS; ++i) board[i] = -2;
+    for (int i = 0; i < CELLS; ++i) match.board[i] = -2;
     cell_value(5, 3) = 0;
-    score[1] = 1;
+    match.score[1] = 1;
     computer_tally t = tally_computer_moves(1, 200);
     EXPECT_EQ(t.cells_chosen, std::set<int>{cell_index(5, 3)});
     EXPECT_GT(t.walls, 0);
@@ -161,9 +161,9 @@ TEST_F(turn_test, computer_draws_column_row_and_a_wall_chance_only_for_empty_cel
     };
     for (auto &k : cases)
         for (unsigned seed = 1; seed <= 50; ++seed) {
-            for (int i = 0; i < CELLS; ++i) board[i] = k.cell_value;
-            score[1] = k.score;
-            walls_left[1] = k.walls;
+            for (int i = 0; i < CELLS; ++i) match.board[i] = k.cell_value;
+            match.score[1] = k.score;
+            match.walls_left[1] = k.walls;
             srandom(seed);
             long drawn[3];
             for (long &d : drawn) d = random();

@@ -324,9 +324,12 @@ def empty_options_band_shown(image):
     return all(colour == ink for colour in frame) and image.colours(1, 97, 639, 284) == {black}
 
 
-def options_band_shown(image, midi, digi):
-    """The options band with both volumes: filled with the black index,
-    framed and written in ink colour 0."""
+COMPUTER_LINE_Y = 130
+
+
+def options_band_shown(image, midi, digi, computer="Random"):
+    """The options band with both volumes and the computer's level: filled
+    with the black index, framed and written in ink colour 0."""
     ink, black = screen_colour(INK), screen_colour(BLACK)
     frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
             [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
@@ -335,6 +338,7 @@ def options_band_shown(image, midi, digi):
     if image.colours(1, 97, 639, 106) != {black} or image.colours(1, 276, 639, 284) != {black}:
         return False
     lines = [("Options", 106),
+             ("Computer (use C): %s" % computer, COMPUTER_LINE_Y),
              ("MIDI Volume (use +/-): %3d" % midi, 154),
              ("DIGI Volume (use </>): %3d" % digi, 178),
              ("<ESC> To Return to Game", 202),

@@ -40,6 +40,7 @@ void game_test::SetUp()
         choose_character(player, 0);
     }
     reset_board();
+    computer_level = 0;
     set_opening_poses();
 }
 

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Kirr! arena table: every pair of the computer's levels, played by
+kirr_arena, and a figure per pair.  Nothing here passes or fails.
+
+    bench/arena.py [--games N] [--seed S] [--jobs J] [--arena PATH] [--same]
+
+Each pair plays N games (400 by default), the higher level as A, sides
+alternating; --same adds each level against itself, whose think times are
+that level's alone.  The think times are CPU milliseconds of one search, as
+kirr_arena measures them; a busy machine stretches the wall clock but
+hardly these.  Run it at a low priority on a shared machine:
+
+    nice -n 19 bench/arena.py
+"""
+
+import argparse
+import concurrent.futures
+import os
+import subprocess
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+LEVELS = ["Random", "Easy", "Medium", "Hard"]
+
+
+def play_pair(arena, a, b, games, seed):
+    """Runs kirr_arena; returns its last two lines."""
+    out = subprocess.run([arena, str(a), str(b), str(games), str(seed)], check=True,
+                         capture_output=True, text=True).stdout.strip().splitlines()
+    return out[-2], out[-1]
+
+
+def value(line, name):
+    """The word after `name` in one of kirr_arena's lines."""
+    words = line.split()
+    return words[words.index(name) + 1]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--games", type=int, default=400)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=1)
+    parser.add_argument("--same", action="store_true", help="also each level against itself")
+    parser.add_argument("--arena", default=os.path.join(os.path.dirname(HERE), "build", "game", "kirr_arena"))
+    options = parser.parse_args()
+
+    pairs = [(a, b) for a in range(len(LEVELS)) for b in range(a)]
+    if options.same:
+        pairs += [(a, a) for a in range(1, len(LEVELS))]
+    print("%-16s %6s %6s %6s %7s %9s %9s %9s %9s" % ("A against B", "A wins", "B wins", "unfin", "A won %",
+                                                     "think-ms", "median", "max", "boards"), flush=True)
+    with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+        runs = [(pair, pool.submit(play_pair, options.arena, *pair, options.games, options.seed)) for pair in pairs]
+        # Each row as soon as its pair is done, in the table's order.
+        for (a, b), run in runs:
+            details, result = run.result()
+            wins_a = int(value(result, "A"))
+            print("%-16s %6d %6s %6s %7.1f %9s %9s %9s %9s" % (
+                "%s-%s" % (LEVELS[a], LEVELS[b]), wins_a, value(result, "B"), value(result, "unfinished"),
+                100.0 * wins_a / options.games, value(result, "think-mean-ms"), value(details, "think-median-ms"),
+                value(result, "think-max-ms"), value(details, "boards-per-search")), flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/rules.h"
+
+const int capacity[CELLS] = {
+    2, 3, 3, 2,  // column 0, rows 0..3
+    3, 4, 4, 3,  // column 1
+    3, 4, 4, 3,
+    3, 4, 4, 3,
+    3, 4, 4, 3,
+    2, 3, 3, 2,  // column 5
+};
+
+namespace {
+
+void note(board_changes *changes, board_change change)
+{
+    if (changes && changes->count < MAX_PASS_CHANGES) changes->change[changes->count++] = change;
+}
+
+// One piece into each neighbour, left, right, up, down; every capacity
+// equals the number of neighbours, so the round ends after one sweep.
+void throw_pieces(board_state &b, int cell, int mover, board_changes *changes)
+{
+    static const int dc[4] = {-1, +1, 0, 0};
+    static const int dr[4] = {0, 0, -1, +1};
+    int column = cell_column(cell), row = cell_row(cell);
+    int thrown = 0;
+    while (thrown < capacity[cell]) {
+        for (int d = 0; d < 4 && thrown < capacity[cell]; ++d) {
+            int c = column + dc[d], r = row + dr[d];
+            if (c < 0 || c >= COLUMNS || r < 0 || r >= ROWS) continue;
+            note(changes, add_piece_to(b, cell_index(c, r), mover));
+            ++thrown;
+        }
+    }
+}
+
+void explode_cell(board_state &b, int cell, int mover, board_changes *changes)
+{
+    note(changes, {CELL_EXPLODED, cell, 0});
+    int surplus = b.board[cell] - (capacity[cell] + MARK);
+    for (int player = 1; player <= 2; ++player) {
+        b.score[player] -= b.owned_count[player][cell];
+        b.owned_count[player][cell] = 0;
+    }
+    throw_pieces(b, cell, mover, changes);
+    b.board[cell] = 0;
+    for (int k = 0; k < surplus; ++k) note(changes, add_piece_to(b, cell, mover));
+}
+
+}  // namespace
+
+void empty_board(board_state &b)
+{
+    b = board_state{};
+    for (int player = 1; player <= 2; ++player) b.walls_left[player] = WALLS_PER_MATCH;
+}
+
+board_change add_piece_to(board_state &b, int cell, int player)
+{
+    int &v = b.board[cell];
+    if (v < 0) return {WALL_WORN, cell, ++v};
+    ++v;
+    ++b.score[player];
+    ++b.owned_count[player][cell];
+    return {PIECE_ADDED, cell, v};
+}
+
+bool may_drop_piece(const board_state &b, int cell) { return b.board[cell] >= 0; }
+
+bool may_drop_wall(const board_state &b, int player, int cell)
+{
+    return b.board[cell] == 0 && b.score[player] > 0 && b.walls_left[player] > 0;
+}
+
+bool mark_full_cells(board_state &b)
+{
+    bool any = false;
+    for (int i = 0; i < CELLS; ++i)
+        if (b.board[i] >= capacity[i]) {
+            b.board[i] += MARK;
+            any = true;
+        }
+    return any;
+}
+
+bool explode_marked_cells(board_state &b, int mover, int &result, board_changes *changes)
+{
+    bool another_pass = false;
+    for (int i = 0; i < CELLS; ++i) {
+        if (b.board[i] <= MARK) continue;
+        another_pass = true;
+        explode_cell(b, i, mover, changes);
+        if (b.score[1] == 0 || b.score[2] == 0) {
+            result = 0;
+            another_pass = false;
+        }
+    }
+    return another_pass;
+}
+
+int settle_board(board_state &b, int mover)
+{
+    int result = 1;
+    bool another_pass;
+    do {
+        mark_full_cells(b);
+        another_pass = explode_marked_cells(b, mover, result, nullptr);
+    } while (another_pass);
+    return result;
+}
+
+int play_move(board_state &b, int player, board_move move)
+{
+    if (move.wall) {
+        --b.walls_left[player];
+        b.board[move.cell] = NEW_WALL;
+    } else {
+        add_piece_to(b, move.cell, player);
+    }
+    return settle_board(b, player);
+}
+
+int winner_of(const board_state &b) { return b.score[1] != 0 ? 1 : 2; }

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The computer's levels on boards with a known best answer, and what every
+// level must keep to: legal moves, and the same move from the same board
+// and the same random() state.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "board/computer.h"
+#include "board/rules.h"
+#include "board/search.h"
+
+namespace {
+
+// A board written as it looks: four rows of six cells, each "a/b" for
+// player 1's and player 2's pieces or "W-n" for a wall of value -n.
+board_state board_from(const char *rows, int walls_1, int walls_2)
+{
+    board_state b;
+    empty_board(b);
+    std::istringstream in(rows);
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            std::string cell;
+            in >> cell;
+            int i = cell_index(column, row);
+            if (cell[0] == 'W') {
+                b.board[i] = std::stoi(cell.substr(1));
+                continue;
+            }
+            size_t slash = cell.find('/');
+            for (int n = std::stoi(cell.substr(0, slash)); n > 0; --n) add_piece_to(b, i, 1);
+            for (int n = std::stoi(cell.substr(slash + 1)); n > 0; --n) add_piece_to(b, i, 2);
+        }
+    b.walls_left[1] = walls_1;
+    b.walls_left[2] = walls_2;
+    return b;
+}
+
+bool wins_at_once(const board_state &b, int player, board_move move)
+{
+    board_state next = b;
+    return play_move(next, player, move) == 0 && winner_of(next) == player;
+}
+
+bool has_winning_move(const board_state &b, int player)
+{
+    board_move moves[MAX_MOVES];
+    int n = list_moves(b, player, moves);
+    for (int k = 0; k < n; ++k)
+        if (wins_at_once(b, player, moves[k])) return true;
+    return false;
+}
+
+// After the move the game goes on and the other player cannot win at once.
+bool holds_out(const board_state &b, int player, board_move move)
+{
+    board_state next = b;
+    return play_move(next, player, move) != 0 && !has_winning_move(next, 3 - player);
+}
+
+struct known_answer_case {
+    const char *name;
+    const char *rows;
+    int walls_1, walls_2;
+    int player;
+    bool (*is_answer)(const board_state &, int, board_move);
+    bool answer_is_a_wall;
+};
+
+void PrintTo(const known_answer_case &k, std::ostream *out) { *out << k.name; }
+
+class known_answer_test : public ::testing::TestWithParam<known_answer_case> {};
+
+// Brute force names the answers; the board must leave few of them among
+// many moves, or picking one proves nothing.
+TEST_P(known_answer_test, medium_and_hard_find_the_answer)
+{
+    const known_answer_case &k = GetParam();
+    board_state b = board_from(k.rows, k.walls_1, k.walls_2);
+    board_move moves[MAX_MOVES];
+    int n = list_moves(b, k.player, moves), answers = 0;
+    for (int m = 0; m < n; ++m)
+        if (k.is_answer(b, k.player, moves[m])) {
+            ++answers;
+            EXPECT_EQ(moves[m].wall, k.answer_is_a_wall) << "answer at cell " << moves[m].cell;
+        }
+    ASSERT_GE(answers, 1);
+    ASSERT_LE(answers * 5, n) << "the board must make the choice matter";
+
+    for (int level = 2; level <= 3; ++level)
+        for (unsigned seed = 1; seed <= 4; ++seed) {
+            srandom(seed);
+            board_move chosen = choose_move(b, k.player, level);
+            EXPECT_TRUE(k.is_answer(b, k.player, chosen))
+                << "level " << level << ", seed " << seed << ": cell " << chosen.cell << (chosen.wall ? " wall" : "");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    boards, known_answer_test,
+    ::testing::Values(
+        // Player 2's only pieces sit in a full-but-one edge cell.
+        known_answer_case{"a_chain_that_wins_at_once",
+                          "0/0 W-3 0/0 2/0 0/0 0/0 "
+                          "0/0 0/0 0/0 0/0 0/0 0/0 "
+                          "0/2 0/0 0/0 0/0 1/0 0/0 "
+                          "0/0 0/0 0/0 0/0 0/0 0/0",
+                          3, 2, 1, wins_at_once, false},
+        // Player 1 has a chain through the board ready; one drop defuses it.
+        known_answer_case{"the_one_drop_that_stops_the_winning_chain",
+                          "W-3 1/1 0/1 1/0 2/0 1/0 "
+                          "2/0 0/0 1/1 1/2 1/2 2/0 "
+                          "0/0 3/0 0/2 2/1 1/0 0/2 "
+                          "1/0 1/1 2/0 0/1 0/1 0/1",
+                          3, 2, 2, holds_out, false},
+        // Every piece player 1 may drop hands player 2 a winning chain.
+        known_answer_case{"a_wall_that_saves_the_game",
+                          "W-3 W-3 W-2 W-1 W-2 W-2 "
+                          "W-2 0/3 W-3 W-3 W-1 W-1 "
+                          "0/2 1/1 1/2 W-3 W-1 W-3 "
+                          "0/0 1/1 W-1 W-3 W-1 W-3",
+                          2, 2, 1, holds_out, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A match of two levels on the rules, checking every move as it is made.
+// Returns the moves played.
+int play_checked_match(int level_1, int level_2, unsigned seed)
+{
+    srandom(seed);
+    board_state b;
+    empty_board(b);
+    const int level[3] = {0, level_1, level_2};
+    int player = 1, moves = 0;
+    for (; moves < 300; ++moves) {
+        board_move m = choose_move(b, player, level[player]);
+        EXPECT_GE(m.cell, 0);
+        EXPECT_LT(m.cell, CELLS);
+        if (m.wall)
+            EXPECT_TRUE(may_drop_wall(b, player, m.cell)) << "move " << moves << ", level " << level[player];
+        else
+            EXPECT_TRUE(may_drop_piece(b, m.cell)) << "move " << moves << ", level " << level[player];
+        if (play_move(b, player, m) == 0) break;
+        player = 3 - player;
+    }
+    return moves;
+}
+
+TEST(computer_test, every_level_makes_only_legal_moves)
+{
+    const int pairs[][2] = {{1, 0}, {0, 2}, {3, 1}, {2, 3}};
+    for (auto &p : pairs) play_checked_match(p[0], p[1], 11);
+}
+
+// The search counts boards, not time: the same board and random() state
+// give the same move and the same count on any machine, under any load.
+TEST(computer_test, the_same_board_and_seed_give_the_same_move)
+{
+    board_state b = board_from("W-3 1/1 0/1 1/0 2/0 1/0 "
+                               "2/0 0/0 1/1 1/2 0/0 0/0 "
+                               "0/0 1/0 0/2 0/0 1/0 0/2 "
+                               "1/0 1/1 0/0 0/1 0/0 0/1",
+                               2, 3);
+    for (int level = 1; level <= 3; ++level) {
+        srandom(5);
+        search_result first = search_move(b, 1, level_budget(level));
+        srandom(5);
+        search_result again = search_move(b, 1, level_budget(level));
+        EXPECT_EQ(first.move.cell, again.move.cell) << "level " << level;
+        EXPECT_EQ(first.move.wall, again.move.wall) << "level " << level;
+        EXPECT_EQ(first.nodes, again.nodes) << "level " << level;
+        EXPECT_GE(first.depth_reached, 1) << "level " << level;
+    }
+}
+
+// Level 0 is the random player: the same draws as the design's computer.
+TEST(computer_test, level_0_draws_a_column_a_row_and_the_wall_chance)
+{
+    board_state b = board_from("0/0 0/0 W-3 0/0 0/0 0/0 "
+                               "0/0 1/0 0/0 0/0 0/0 0/0 "
+                               "0/0 0/0 0/0 0/0 0/0 0/0 "
+                               "0/0 0/0 0/0 0/0 0/0 0/0",
+                               3, 3);
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        srandom(seed);
+        int column, row;
+        do {
+            column = static_cast<int>(random() % COLUMNS);
+            row = static_cast<int>(random() % ROWS);
+        } while (b.board[cell_index(column, row)] < 0);
+        bool wall = b.board[cell_index(column, row)] == 0 && random() % 10 <= 1;
+        long next = random();
+
+        srandom(seed);
+        board_move m = choose_move(b, 1, 0);
+        EXPECT_EQ(m.cell, cell_index(column, row)) << "seed " << seed;
+        EXPECT_EQ(m.wall, wall) << "seed " << seed;
+        EXPECT_EQ(random(), next) << "seed " << seed << ": as many numbers drawn";
+    }
+}
+
+}  // namespace
