@@ -14,6 +14,9 @@
 //
 // The data files are found beside the program, like the game's.
 
+// It watches the copies onto Allegro's own screen, the display.
+#define KIRR_DISPLAY_OWNER
+
 #include <time.h>
 #include <unistd.h>
 
@@ -33,6 +36,8 @@
 #include "present/assets.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
+#include "present/display.h"
+#include "present/display_mode.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -80,9 +85,11 @@ double other_process_cpu(int pid)
 
 // ---------------------------------------------------------------- frames on the screen
 
-// Every copy onto the screen is noted with its moment, by wrapping the
-// screen bitmap's memory-to-screen blit. A match frame reaches the screen in
-// exactly one such copy, so the moments are those of the presented frames.
+// Every copy onto the display is noted with its moment, by wrapping the
+// screen bitmap's memory-to-screen blit. A match frame reaches the display
+// in one update, in one copy or a few within a moment of each other (one per
+// band of changed rows), so the moments a millisecond or more apart are
+// those of the presented frames.
 GFX_VTABLE watched_screen_vtable;
 GFX_VTABLE *plain_screen_vtable = nullptr;
 std::vector<double> frames_presented_at;
@@ -90,7 +97,8 @@ std::vector<double> frames_presented_at;
 void note_blit_to_screen(BITMAP *source, BITMAP *dest, int sx, int sy, int dx, int dy, int w, int h)
 {
     plain_screen_vtable->blit_from_memory(source, dest, sx, sy, dx, dy, w, h);
-    frames_presented_at.push_back(wall_now());
+    double now = wall_now();
+    if (frames_presented_at.empty() || now - frames_presented_at.back() >= 1e-3) frames_presented_at.push_back(now);
 }
 
 void watch_screen_copies()
@@ -125,11 +133,11 @@ void start_like_the_game()
     board_layer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     composite = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     set_color_depth(8);
-    if (!board_layer || !composite || set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0) {
+    if (!board_layer || !composite || !create_game_screen() || !open_display()) {
         std::printf("error cannot set the graphics mode: %s\n", allegro_error);
         std::exit(1);
     }
-    set_palette(game_palette());
+    change_palette(game_palette());
     find_palette_roles();
 }
 
@@ -189,7 +197,7 @@ void bench_frames(int frames, int server_pid)
     }));
     print_frame_figures("fighters", time_calls(frames, draw_fighters));
     print_frame_figures("composite_to_screen", time_calls(frames, [] {
-        blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     }));
 }
 
@@ -312,6 +320,7 @@ int main(int argc, char **argv)
     stop_watching_screen_copies();
 
     remove_cycle254();
+    close_display();
     destroy_bitmap(board_layer);
     destroy_bitmap(composite);
     destroy_bitmap(backdrop);

@@ -7,6 +7,7 @@
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/sound.h"
@@ -31,13 +32,13 @@ int cursor_y(int row) { return cell_y(row) + 15; }
 
 void draw_cursor(const turn_state &t)
 {
-    blit(image_bitmap(piece_picture(t.player)), screen, 0, 0, cursor_x(t.column), cursor_y(t.row),
+    blit(image_bitmap(piece_picture(t.player)), game_screen, 0, 0, cursor_x(t.column), cursor_y(t.row),
          QUADRANT_WIDTH, QUADRANT_HEIGHT);
 }
 
 void hide_cursor(const turn_state &t)
 {
-    blit(board_layer, screen, cursor_x(t.column), cursor_y(t.row), cursor_x(t.column), cursor_y(t.row),
+    blit(board_layer, game_screen, cursor_x(t.column), cursor_y(t.row), cursor_x(t.column), cursor_y(t.row),
          QUADRANT_WIDTH, QUADRANT_HEIGHT);
 }
 
@@ -127,7 +128,7 @@ void human_turn(turn_state &t)
             }
             wait_key_released(KEY_W);
         }
-        if (key[KEY_F1]) save_pcx(SCREENSHOT_FILE, screen, game_palette());
+        if (key[KEY_F1]) save_pcx(SCREENSHOT_FILE, game_screen, game_palette());
         if (step_ticks() > 15) refresh_due = true;
         if (refresh_due) {
             refresh_frame();

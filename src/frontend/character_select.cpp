@@ -9,6 +9,8 @@
 #include "present/assets.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
+#include "present/display.h"
+#include "present/fade.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/sound.h"
@@ -50,12 +52,12 @@ int name_x(int side) { return side == 1 ? 160 : 480; }
 void draw_box(const select_screen &s, int side, int k, int colour)
 {
     int dx = half_offset(side);
-    rect(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
+    rect(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
 }
 
 void draw_name(int side, const char *text)
 {
-    textout_centre(screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
+    textout_centre(game_screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
 }
 
 int choose_by_keys(const select_screen &s, int side)
@@ -89,12 +91,12 @@ void choose(const select_screen &s, int player)
     }
     play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
     int dx = half_offset(side);
-    rectfill(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
+    rectfill(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
     int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
-    draw_sprite(screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
+    draw_sprite(game_screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
     chosen_character[player] = k;
     std::strcpy(display_name[player], roster[k].display_name);
-    rest(1000);
+    wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
 }
 
@@ -102,7 +104,7 @@ void choose(const select_screen &s, int player)
 
 void character_select()
 {
-    clear_to_color(screen, black_index);
+    clear_to_color(game_screen, black_index);
     select_screen s;
     s.pictures = load_checked_datafile("select.dat", check_select_datafile);
     if (!s.pictures) {
@@ -115,18 +117,18 @@ void character_select()
     install_cycle254();
 
     FONT *font = image_font(MAIN_FONT);
-    textout_centre(screen, font, "Character Select", 320, 50, white_index);
+    textout_centre(game_screen, font, "Character Select", 320, 50, white_index);
     for (int i = 0; i < ROSTER_SIZE; ++i) {
-        draw_sprite(screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
-        draw_sprite(screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
+        draw_sprite(game_screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
+        draw_sprite(game_screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
     }
     text_mode(black_index);
     choose(s, 1);
-    textout_centre(screen, font, "VS", 320, NAME_Y, white_index);
+    textout_centre(game_screen, font, "VS", 320, NAME_Y, white_index);
     choose(s, 2);
 
     remove_cycle254();
-    fade_out(4);
+    fade_palette_out(4);
     fade_music(3);
     stop_midi();
     unload_datafile(s.pictures);

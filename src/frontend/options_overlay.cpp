@@ -4,6 +4,8 @@
 
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
+#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/sound.h"
@@ -19,14 +21,14 @@ void draw_texts()
 {
     FONT *font = image_font(MAIN_FONT);
     char line[80];
-    textout_centre(screen, font, "Options", 320, 106, INK_COLOUR);
+    textout_centre(game_screen, font, "Options", 320, 106, INK_COLOUR);
     std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
-    textout_centre(screen, font, line, 320, 154, INK_COLOUR);
+    textout_centre(game_screen, font, line, 320, 154, INK_COLOUR);
     std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);
-    textout_centre(screen, font, line, 320, 178, INK_COLOUR);
-    textout_centre(screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
-    textout_centre(screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
-    textout_centre(screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
+    textout_centre(game_screen, font, line, 320, 178, INK_COLOUR);
+    textout_centre(game_screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
+    textout_centre(game_screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
+    textout_centre(game_screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
 // A volume key: one step within the bounds, the volumes applied (and, for
@@ -52,8 +54,8 @@ int step_volume(int volume, int change)
 void options_overlay(int *result)
 {
     *result = OPTIONS_GO_ON;
-    rectfill(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, black_index);
-    rect(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, INK_COLOUR);
+    rectfill(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, black_index);
+    rect(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
     wait_key_released(KEY_ESC);
     while (!key[KEY_ESC] && *result == OPTIONS_GO_ON) {

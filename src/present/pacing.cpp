@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "present/allegro.h"
+#include "present/display.h"
 #include "shell/exits.h"
 
 namespace {
@@ -39,11 +40,13 @@ void check_close_request()
 }
 
 // Sleeps until the given moment, a few milliseconds at a time so that a
-// close request is noticed.
+// close request is noticed; what was drawn reaches the display at once and
+// palette changes as they come.
 void sleep_until(game_clock::time_point moment)
 {
     for (;;) {
         check_close_request();
+        update_display();
         auto now = game_clock::now();
         if (now >= moment) return;
         auto nap = moment - now;
@@ -67,6 +70,7 @@ void watch_quit_signals()
 void idle_moment()
 {
     check_close_request();
+    update_display();
     rest(KEY_NAP_MS);
 }
 
@@ -75,6 +79,8 @@ void start_step() { step_start = game_clock::now(); }
 int step_ticks() { return static_cast<int>((game_clock::now() - step_start) / TICK); }
 
 void wait_ticks(int ticks) { sleep_until(step_start + ticks * TICK); }
+
+void wait_milliseconds(int milliseconds) { sleep_until(game_clock::now() + std::chrono::milliseconds(milliseconds)); }
 
 void wait_retrace()
 {

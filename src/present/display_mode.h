@@ -1,0 +1,38 @@
+// How the game meets the desktop: a window at a whole-number scale of the
+// 640x480 picture, or the whole screen at its own resolution with the
+// picture centred on black. The video mode of the monitor is never changed.
+#pragma once
+
+// The window's scale when none is chosen: the largest that fits.
+constexpr int LARGEST_FITTING_SCALE = 0;
+
+// The choice for this run, set before the display opens (settings file,
+// command line): the window's scale (LARGEST_FITTING_SCALE, or a scale
+// that is brought down to the largest that fits) and whether to start in
+// full screen.
+extern int window_scale;
+extern bool full_screen;
+
+// Opens the display as chosen; false when not even a 640x480 window opens.
+// Starts watching F11 and Alt+Enter.
+bool open_display();
+// Lets go of the picture and the display's own bitmaps before the library
+// shuts down.
+void close_display();
+
+// F11 or Alt+Enter was pressed (from the keyboard thread); the switch
+// between window and full screen happens at the next display update.
+void ask_display_switch();
+// Makes an asked-for switch, on the main flow. A full screen that cannot be
+// set leaves the window as it was.
+void switch_display_if_asked();
+
+// What is on the desktop now: the window's scale (also while in full
+// screen: the one it goes back to) and whether the game fills the screen.
+int window_scale_in_use();
+bool full_screen_in_use();
+
+// Window versus whole screen on the X server: the window covers the desktop
+// (through the window manager when there is one) or goes back to being an
+// ordinary window.
+void cover_desktop(bool cover);
