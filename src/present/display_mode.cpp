@@ -2,7 +2,11 @@
 #include "present/display_mode.h"
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <strings.h>
 
 #include "present/allegro.h"
 #include "present/display.h"
@@ -12,6 +16,8 @@
 
 int window_scale = LARGEST_FITTING_SCALE;
 bool full_screen = false;
+int run_window_scale = NO_RUN_CHOICE;
+bool run_full_screen = false;
 
 namespace {
 
@@ -89,12 +95,12 @@ bool open_full_screen()
     return place_picture(centre_picture(desktop_width, desktop_height, scale));
 }
 
-// The chosen window scale, brought down to what fits the desktop.
-int fitting_window_scale()
+// A window scale brought down to what fits the desktop.
+int fitting_window_scale(int scale)
 {
     int largest = largest_window_scale(desktop_width, desktop_height);
-    if (window_scale <= LARGEST_FITTING_SCALE || window_scale > largest) return largest;
-    return window_scale;
+    if (scale <= LARGEST_FITTING_SCALE || scale > largest) return largest;
+    return scale;
 }
 
 }  // namespace
@@ -105,8 +111,11 @@ bool open_display()
         desktop_width = SCREEN_WIDTH;
         desktop_height = SCREEN_HEIGHT;
     }
-    scale_in_use = fitting_window_scale();
-    bool opened = (full_screen && open_full_screen()) || open_window(scale_in_use) || open_window(1);
+    // A window asked for on the command line wins over full screen kept in
+    // the settings.
+    bool start_full = run_full_screen || (full_screen && run_window_scale == NO_RUN_CHOICE);
+    scale_in_use = fitting_window_scale(run_window_scale != NO_RUN_CHOICE ? run_window_scale : window_scale);
+    bool opened = (start_full && open_full_screen()) || open_window(scale_in_use) || open_window(1);
     if (!opened) return false;
     LOCK_FUNCTION(watch_display_keys);
     keyboard_lowlevel_callback = watch_display_keys;
@@ -124,13 +133,29 @@ void ask_display_switch() { switch_asked = true; }
 void switch_display_if_asked()
 {
     if (!switch_asked.exchange(false)) return;
-    if (filling_screen) {
-        if (open_window(scale_in_use) || open_window(1)) return;
-    } else {
-        if (open_full_screen() || open_window(scale_in_use)) return;
-    }
+    bool switched = filling_screen ? open_window(scale_in_use) : open_full_screen() || open_window(scale_in_use);
     // Not even the window came back: nothing can be shown any more.
-    if (!open_window(1)) fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
+    if (!switched && !open_window(1)) fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
+    full_screen = filling_screen;
+}
+
+window_setting_text describe_window_setting()
+{
+    window_setting_text d = {};
+    if (full_screen)
+        std::snprintf(d.text, sizeof d.text, "full");
+    else if (window_scale != LARGEST_FITTING_SCALE)
+        std::snprintf(d.text, sizeof d.text, "%d", window_scale);
+    return d;
+}
+
+void take_window_setting(const char *value)
+{
+    while (std::isspace(static_cast<unsigned char>(*value))) ++value;
+    full_screen = strncasecmp(value, "full", 4) == 0;
+    if (full_screen) return;
+    long scale = std::strtol(value, nullptr, 10);
+    window_scale = scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
 }
 
 int window_scale_in_use() { return scale_in_use; }

@@ -6,12 +6,28 @@
 // The window's scale when none is chosen: the largest that fits.
 constexpr int LARGEST_FITTING_SCALE = 0;
 
-// The choice for this run, set before the display opens (settings file,
-// command line): the window's scale (LARGEST_FITTING_SCALE, or a scale
-// that is brought down to the largest that fits) and whether to start in
-// full screen.
+// How the player keeps the game shown (the Window line of kirr.ini): the
+// window's scale (LARGEST_FITTING_SCALE, or a scale brought down to the
+// largest that fits) and whether it fills the screen. A switch with F11 or
+// Alt+Enter changes full_screen.
 extern int window_scale;
 extern bool full_screen;
+
+// A choice for this run only, from the command line: a window scale
+// (NO_RUN_CHOICE when none is given) or full screen.
+constexpr int NO_RUN_CHOICE = -1;
+extern int run_window_scale;
+extern bool run_full_screen;
+
+// The Window line's value for kirr.ini: "full", the window's scale as a
+// number, or nothing (no line) while the largest fitting scale is kept.
+struct window_setting_text {
+    char text[16];
+};
+window_setting_text describe_window_setting();
+// Reads a Window line's value: "full" (in any case, after spaces) or a
+// number by the atoi rules; anything else is the largest scale that fits.
+void take_window_setting(const char *value);
 
 // Opens the display as chosen; false when not even a 640x480 window opens.
 // Starts watching F11 and Alt+Enter.

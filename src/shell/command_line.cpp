@@ -1,12 +1,29 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "present/display_mode.h"
 
 #include "shell/exits.h"
 #include "shell/greeting.h"
 
 bool no_sound = false;
+
+namespace {
+
+// "-window N": a window at scale N for this run; a missing or unusable N
+// gives the largest scale that fits. The next argument is still examined on
+// its own, so "!" and "-greet" keep their meaning wherever they stand.
+void take_window_argument(const char *value)
+{
+    run_full_screen = false;
+    long scale = std::strtol(value, nullptr, 10);
+    run_window_scale = scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
+}
+
+}  // namespace
 
 void check_usage(int argc, char **argv)
 {
@@ -21,5 +38,7 @@ void handle_arguments(int argc, char **argv)
             std::printf("No sound!\n");
         }
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
+        if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
+        if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
     }
 }

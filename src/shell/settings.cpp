@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "present/display_mode.h"
 #include "present/sound.h"
 
 namespace {
@@ -57,6 +58,18 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo)
     }
 }
 
+void read_window_setting_from(FILE *file)
+{
+    char line[LINE_BUFFER_SIZE];
+    while (std::fgets(line, sizeof line, file)) {
+        const char *p = line;
+        while (*p == ' ') ++p;
+        if (*p != 'W' && *p != 'w') continue;
+        const char *equals = std::strchr(p, '=');
+        if (equals) take_window_setting(equals + 1);
+    }
+}
+
 void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
@@ -64,10 +77,12 @@ void read_settings()
     FILE *file = std::fopen(SETTINGS_FILE, "r");
     if (!file) return;
     read_settings_from(file, midi_volume, digi_volume, stdout);
+    std::rewind(file);
+    read_window_setting_from(file);
     std::fclose(file);
 }
 
-bool write_settings_file(const char *path, int midi, int digi)
+bool write_settings_file(const char *path, int midi, int digi, const char *window)
 {
     // The file is replaced by a rename, which only asks for the folder's
     // permission; a settings file that may not be written stays as it is.
@@ -85,6 +100,7 @@ bool write_settings_file(const char *path, int midi, int digi)
     std::fprintf(file, "\nMIDI = %d\n", midi);
     std::fprintf(file, "DIGI = %d\n", digi);
     std::fprintf(file, "; EOF");
+    if (*window) std::fprintf(file, "\nWindow = %s", window);
     bool written = std::fflush(file) == 0 && fsync(fileno(file)) == 0;
     written = std::fclose(file) == 0 && written;
     if (!written || std::rename(temporary.c_str(), path) != 0) {
@@ -94,4 +110,7 @@ bool write_settings_file(const char *path, int midi, int digi)
     return true;
 }
 
-void write_settings() { write_settings_file(SETTINGS_FILE, midi_volume, digi_volume); }
+void write_settings()
+{
+    write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, describe_window_setting().text);
+}

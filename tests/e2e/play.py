@@ -347,8 +347,9 @@ class Session:
     """One running game under its own X server, in a fresh game folder, with
     the steps a player takes.  Use as a context manager."""
 
-    def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None):
+    def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None, screen=None):
         self.args = list(args)
+        self.screen = screen or (h.SCREEN_WIDTH, h.SCREEN_HEIGHT)
         self.data_files = data_files
         self.files = files
         self._stack = None
@@ -356,7 +357,7 @@ class Session:
     def __enter__(self):
         self._stack = contextlib.ExitStack()
         try:
-            self.xvfb = self._stack.enter_context(h.Xvfb())
+            self.xvfb = self._stack.enter_context(h.Xvfb(*self.screen))
             self.folder = self._stack.enter_context(
                 h.GameFolder(data_files=self.data_files, files=self.files))
             self.game, self.window = self._stack.enter_context(
