@@ -12,6 +12,7 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -50,6 +51,10 @@ void glow_until_key(int winner)
         change_colour(BANNER_COLOUR, colour);
         random();
         if (key[KEY_ESC] || key[KEY_SPACE]) return;
+        if (left_button_on_picture()) {
+            wait_buttons_released();
+            return;
+        }
     }
 }
 

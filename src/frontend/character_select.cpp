@@ -13,6 +13,7 @@
 #include "present/fade.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -60,11 +61,30 @@ void draw_name(int side, const char *text)
     textout_centre(game_screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
 }
 
+// The portrait of the side's own half that a left click lands on (its box),
+// -1 for none.
+int clicked_portrait(const select_screen &s, int side)
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return -1;
+    int dx = half_offset(side);
+    for (int k = 0; k < ROSTER_SIZE; ++k)
+        if (point_in(x, y, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5)) return k;
+    return -1;
+}
+
 int choose_by_keys(const select_screen &s, int side)
 {
     int k = 0;
     for (;;) {
         if (key[KEY_SPACE] || key[KEY_ENTER]) return k;
+        int clicked = clicked_portrait(s, side);
+        if (clicked >= 0) {
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            draw_name(side, roster[clicked].display_name);
+            return clicked;
+        }
         draw_box(s, side, k, CYCLED_COLOUR);
         draw_name(side, roster[k].display_name);
         for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
@@ -98,6 +118,7 @@ void choose(const select_screen &s, int player)
     std::strcpy(display_name[player], roster[k].display_name);
     wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
+    wait_buttons_released();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const credit_line CREDITS[] = {
 void show_help()
 {
     blit(image_bitmap(HELP_PICTURE), game_screen, 0, 0, 0, HELP_TOP, SCREEN_WIDTH, HELP_HEIGHT);
-    wait_key_pressed(KEY_ESC);
+    wait_key_or_click(KEY_ESC);
 }
 
 void show_credits()
@@ -56,5 +57,5 @@ void show_credits()
     blit(picture, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
     for (const credit_line &line : CREDITS)
         textout_centre(game_screen, image_font(line.font), line.text, SCREEN_WIDTH / 2, line.y, white_index);
-    wait_key_pressed(KEY_ESC);
+    wait_key_or_click(KEY_ESC);
 }

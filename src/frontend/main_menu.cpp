@@ -12,6 +12,7 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/exits.h"
 #include "shell/players.h"
@@ -66,6 +67,16 @@ void draw_menu()
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
+// The item a left click lands on, 0 for none.
+int clicked_item()
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return 0;
+    for (int item = 1; item <= ITEM_COUNT; ++item)
+        if (point_in(x, y, ITEM_X, item_y(item), ITEM_X + FLASH_WIDTH - 1, item_y(item) + FLASH_HEIGHT - 1)) return item;
+    return 0;
+}
+
 int wait_for_choice()
 {
     int chosen = 0;
@@ -74,11 +85,12 @@ int wait_for_choice()
         for (int i = 0; i < ITEM_COUNT; ++i) {
             if (!key[ITEMS[i].key_code]) continue;
             chosen = i + 1;
-            if (ITEMS[i].game_mode >= 0) game_mode = ITEMS[i].game_mode;
             wait_key_released(ITEMS[i].key_code);
         }
+        if (chosen == 0 && (chosen = clicked_item()) != 0) wait_buttons_released();
         if (chosen == 0) idle_moment();
     }
+    if (ITEMS[chosen - 1].game_mode >= 0) game_mode = ITEMS[chosen - 1].game_mode;
     return chosen;
 }
 

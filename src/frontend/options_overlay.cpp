@@ -8,6 +8,7 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 
 namespace {
@@ -31,15 +32,58 @@ void draw_texts()
     textout_centre(game_screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
-// A volume key: one step within the bounds, the volumes applied (and, for
-// the effects, the place sound at the new level), then the key's release.
-void volume_key(int key_code, int &volume, int change, bool with_sound)
+// One volume step within the bounds, the volumes applied and, for the
+// effects, the place sound at the new level.
+void step_and_apply(int &volume, int change, bool with_sound)
 {
-    if (!key[key_code]) return;
     volume = step_volume(volume, change);
     apply_volumes();
     if (with_sound) play_effect(PLACE_SOUND, PLACE_VOLUME, NORMAL_PITCH);
+}
+
+// A volume key: one step, then the key's release.
+void volume_key(int key_code, int &volume, int change, bool with_sound)
+{
+    if (!key[key_code]) return;
+    step_and_apply(volume, change, with_sound);
     wait_key_released(key_code);
+}
+
+// What a click on each line of the band does: the rows it covers, from its
+// text down to the next line's.
+enum band_click { MUSIC_VOLUME_CLICK, EFFECTS_VOLUME_CLICK, BACK_TO_GAME_CLICK, TO_MENU_CLICK, QUIT_CLICK };
+
+struct band_line {
+    int top, bottom;
+    band_click click;
+};
+
+const band_line BAND_LINES[] = {
+    {154, 177, MUSIC_VOLUME_CLICK}, {178, 201, EFFECTS_VOLUME_CLICK}, {202, 227, BACK_TO_GAME_CLICK},
+    {228, 255, TO_MENU_CLICK},      {256, 283, QUIT_CLICK},
+};
+
+// A left click on a line of the band does what the line's key does; on the
+// volume lines the left half lowers and the right half raises. Returns
+// whether the click leaves the band for the game.
+bool take_band_click(int *result)
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return false;
+    int change = x < SCREEN_WIDTH / 2 ? -1 : +1;
+    bool back_to_game = false;
+    for (const band_line &line : BAND_LINES) {
+        if (y < line.top || y > line.bottom) continue;
+        switch (line.click) {
+        case MUSIC_VOLUME_CLICK: step_and_apply(midi_volume, change, false); break;
+        case EFFECTS_VOLUME_CLICK: step_and_apply(digi_volume, change, true); break;
+        case BACK_TO_GAME_CLICK: back_to_game = true; break;
+        case TO_MENU_CLICK: *result = OPTIONS_TO_MENU; break;
+        case QUIT_CLICK: *result = OPTIONS_QUIT; break;
+        }
+    }
+    wait_buttons_released();
+    return back_to_game;
 }
 
 }  // namespace
@@ -58,7 +102,8 @@ void options_overlay(int *result)
     rect(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
     wait_key_released(KEY_ESC);
-    while (!key[KEY_ESC] && *result == OPTIONS_GO_ON) {
+    bool back_to_game = false;
+    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON) {
         draw_texts();
         volume_key(KEY_EQUALS, midi_volume, +1, false);
         volume_key(KEY_PLUS_PAD, midi_volume, +1, false);
@@ -70,6 +115,7 @@ void options_overlay(int *result)
         volume_key(KEY_LEFT, digi_volume, -1, true);
         if (key[KEY_R]) *result = OPTIONS_TO_MENU;
         if (key[KEY_Q]) *result = OPTIONS_QUIT;
+        back_to_game = take_band_click(result);
         idle_moment();
     }
     wait_key_released(KEY_ESC);

@@ -7,6 +7,7 @@
 
 #include "present/display_mode.h"
 #include "present/layers.h"
+#include "present/pointer.h"
 
 BITMAP *game_screen = nullptr;
 
@@ -109,7 +110,7 @@ void read_palette(RGB *palette)
 
 void update_display()
 {
-    switch_display_if_asked();
+    look_after_pointer(switch_display_if_asked());
     if (!game_screen || !scaled) return;
     uint64_t changed[4] = {};
     take_palette_changes(changed);

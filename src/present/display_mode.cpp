@@ -11,6 +11,7 @@
 #include "present/allegro.h"
 #include "present/display.h"
 #include "present/layers.h"
+#include "present/pointer.h"
 #include "present/scaling.h"
 #include "shell/exits.h"
 
@@ -117,6 +118,7 @@ bool open_display()
     scale_in_use = fitting_window_scale(run_window_scale != NO_RUN_CHOICE ? run_window_scale : window_scale);
     bool opened = (start_full && open_full_screen()) || open_window(scale_in_use) || open_window(1);
     if (!opened) return false;
+    start_pointer();
     LOCK_FUNCTION(watch_display_keys);
     keyboard_lowlevel_callback = watch_display_keys;
     return true;
@@ -130,13 +132,14 @@ void close_display()
 
 void ask_display_switch() { switch_asked = true; }
 
-void switch_display_if_asked()
+bool switch_display_if_asked()
 {
-    if (!switch_asked.exchange(false)) return;
+    if (!switch_asked.exchange(false)) return false;
     bool switched = filling_screen ? open_window(scale_in_use) : open_full_screen() || open_window(scale_in_use);
     // Not even the window came back: nothing can be shown any more.
     if (!switched && !open_window(1)) fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     full_screen = filling_screen;
+    return true;
 }
 
 window_setting_text describe_window_setting()

@@ -39,9 +39,9 @@ void close_display();
 // F11 or Alt+Enter was pressed (from the keyboard thread); the switch
 // between window and full screen happens at the next display update.
 void ask_display_switch();
-// Makes an asked-for switch, on the main flow. A full screen that cannot be
-// set leaves the window as it was.
-void switch_display_if_asked();
+// Makes an asked-for switch, on the main flow, and tells whether there was
+// one. A full screen that cannot be set leaves the window as it was.
+bool switch_display_if_asked();
 
 // What is on the desktop now: the window's scale (also while in full
 // screen: the one it goes back to) and whether the game fills the screen.
