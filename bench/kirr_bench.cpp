@@ -8,9 +8,12 @@
 //   - runs resolve_explosions(1) on a board laid out for a long chain and
 //     times every pass from one presented frame to the next, then as many
 //     7-tick waits without a frame, for the CPU the waiting alone costs.
+// A frame is shown the way the game shows it: drawn into the 640x480
+// picture, then brought to the display, scaled, by update_display.
 // Prints "name value" lines for bench/bench.py to read; judges nothing.
 //
 //     kirr_bench [--frames N] [--chains N] [--server-pid PID]
+//                [--window N | --fullscreen]
 //
 // The data files are found beside the program, like the game's.
 
@@ -179,15 +182,23 @@ void print_frame_figures(const char *name, const frame_figures &f)
 
 void bench_frames(int frames, int server_pid)
 {
-    time_calls(frames / 10 + 1, draw_status);  // warm the caches and the X connection
+    auto presented_frame = [] {
+        draw_status();
+        update_display();
+    };
+    time_calls(frames / 10 + 1, presented_frame);  // warm the caches and the X connection
 
     frames_presented_at.clear();
     double server_before = other_process_cpu(server_pid);
-    frame_figures whole = time_calls(frames, draw_status);
+    frame_figures whole = time_calls(frames, presented_frame);
     double server_after = other_process_cpu(server_pid);
     std::printf("frames %d\n", frames);
     std::printf("frames_seen_on_screen %zu\n", frames_presented_at.size());
     print_frame_figures("draw_status", whole);
+    picture_place place = current_picture_place();
+    std::printf("display_scale %d\n", place.scale);
+    std::printf("display_width %d\n", SCREEN_W);
+    std::printf("display_height %d\n", SCREEN_H);
     if (server_before >= 0 && server_after >= 0)
         std::printf("draw_status_server_cpu_us %.1f\n", (server_after - server_before) / frames * 1e6);
 
@@ -199,6 +210,14 @@ void bench_frames(int frames, int server_pid)
     print_frame_figures("composite_to_screen", time_calls(frames, [] {
         blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     }));
+    // The display step after a frame: the fighters' rows and the status
+    // lines changed. Both stances in turn, as the turns show them.
+    print_frame_figures("update_display", time_calls(frames, [] {
+        toggle_stance();
+        present_frame();
+        update_display();
+    }));
+    print_frame_figures("update_display_nothing_changed", time_calls(frames, update_display));
 }
 
 // ---------------------------------------------------------------- chain figures
@@ -308,6 +327,9 @@ int main(int argc, char **argv)
     int frames = argument_after(argc, argv, "--frames", 1000);
     int chains = argument_after(argc, argv, "--chains", 3);
     int server_pid = argument_after(argc, argv, "--server-pid", 0);
+    run_window_scale = argument_after(argc, argv, "--window", NO_RUN_CHOICE);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--fullscreen") == 0) run_full_screen = true;
 
     start_like_the_game();
     start_match(0, 1);
