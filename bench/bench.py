@@ -39,9 +39,11 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 POLL_INTERVAL = 0.01
 
 
-def cpu_seconds(pid):
-    """User plus system CPU time of a process so far, from /proc/<pid>/stat."""
-    with open("/proc/%d/stat" % pid) as stat:
+def cpu_seconds(pid, thread=None):
+    """User plus system CPU time of a process so far, from /proc/<pid>/stat,
+    or of one of its threads."""
+    path = "/proc/%d/stat" % pid if thread is None else "/proc/%d/task/%d/stat" % (pid, thread)
+    with open(path) as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     # After the command name: state is field 3, utime 14 and stime 15.
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
@@ -152,8 +154,7 @@ def bench_frame(options):
     for stage, name in (("present_frame", "present_frame (no status lines)"),
                         ("board_to_composite", "  board layer -> composite"),
                         ("fighters", "  both fighters onto the composite"),
-                        ("composite_to_screen", "  composite -> the 640x480 picture"),
-                        ("update_display", "present_frame and the display step")):
+                        ("composite_to_screen", "  composite -> the 640x480 picture")):
         rows.append((name + ": CPU of the game's thread",
                      f[stage + "_main_thread_cpu_us"], "us/frame"))
         rows.append((name + ": wall time", f[stage + "_wall_us"], "us/frame"))
@@ -206,24 +207,23 @@ def bench_display_frame(options):
                                                        f["display_scale"])
         rows += [
             (shown + ": presented frame, CPU of the game's thread",
-             f["draw_status_main_thread_cpu_us"] / 1000, "ms/frame"),
-            ("  presented frame, CPU of the whole process", f["draw_status_process_cpu_us"] / 1000, "ms/frame"),
-            ("  presented frame, CPU of the X server", f.get("draw_status_server_cpu_us", -1000) / 1000,
-             "ms/frame"),
-            ("  display step after a fighters' frame, game's thread",
-             f["update_display_main_thread_cpu_us"] / 1000, "ms/frame"),
+             f["draw_status_main_thread_cpu_us"], "us/frame"),
+            ("  presented frame, CPU of the whole process", f["draw_status_process_cpu_us"], "us/frame"),
+            ("  presented frame, CPU of the X server", f.get("draw_status_server_cpu_us", -1), "us/frame"),
+            ("  presented frame, wall time", f["draw_status_wall_us"], "us/frame"),
             ("  display step with nothing changed, game's thread",
-             f["update_display_nothing_changed_main_thread_cpu_us"] / 1000, "ms"),
+             f["update_display_nothing_changed_main_thread_cpu_us"], "us"),
         ]
     return rows
 
 
-def cpu_share(pids, seconds):
-    """CPU share of one core of each process over the next `seconds`."""
-    before, started = [cpu_seconds(pid) for pid in pids], time.monotonic()
+def cpu_share(tasks, seconds):
+    """CPU share of one core of each (pid, thread or None) over the next
+    `seconds`."""
+    before, started = [cpu_seconds(*task) for task in tasks], time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    return [(cpu_seconds(pid) - b) / elapsed * 100 for pid, b in zip(pids, before)]
+    return [(cpu_seconds(*task) - b) / elapsed * 100 for task, b in zip(tasks, before)]
 
 
 def bench_display_wait(options):
@@ -235,13 +235,18 @@ def bench_display_wait(options):
     for name, game_args, _, place in DISPLAYS:
         with play.Session(args=["!"] + game_args, screen=FULL_HD) as session:
             session.xvfb.picture = place
-            pids = (session.game.pid, session.xvfb.process.pid)
+            game_pid = session.game.pid
+            # The game's own thread (the main flow and the display step)
+            # beside the whole process, which holds Allegro's background
+            # thread (X events, timers, the colour cycler) too.
+            tasks = ((game_pid, None), (game_pid, game_pid), (session.xvfb.process.pid, None))
 
             def measure(what):
                 time.sleep(options.settle)
-                game, server = cpu_share(pids, options.wait_seconds)
+                game, main_thread, server = cpu_share(tasks, options.wait_seconds)
                 rows.append(("%s, %s: the game" % (name, what), game, "% of one core"))
-                rows.append(("%s, %s: the X server" % (name, what), server, "% of one core"))
+                rows.append(("  its main thread", main_thread, "% of one core"))
+                rows.append(("  the X server", server, "% of one core"))
 
             session.wait_menu()
             measure("menu")

@@ -182,7 +182,10 @@ void print_frame_figures(const char *name, const frame_figures &f)
 
 void bench_frames(int frames, int server_pid)
 {
+    // The fighters change stance with every frame of a turn, so each frame
+    // brings their rows, and the status lines, to the display.
     auto presented_frame = [] {
+        toggle_stance();
         draw_status();
         update_display();
     };
@@ -209,13 +212,6 @@ void bench_frames(int frames, int server_pid)
     print_frame_figures("fighters", time_calls(frames, draw_fighters));
     print_frame_figures("composite_to_screen", time_calls(frames, [] {
         blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    }));
-    // The display step after a frame: the fighters' rows and the status
-    // lines changed. Both stances in turn, as the turns show them.
-    print_frame_figures("update_display", time_calls(frames, [] {
-        toggle_stance();
-        present_frame();
-        update_display();
     }));
     print_frame_figures("update_display_nothing_changed", time_calls(frames, update_display));
 }

@@ -1,6 +1,7 @@
 #define KIRR_DISPLAY_OWNER
 #include "present/display.h"
 
+#include <chrono>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -28,6 +29,7 @@ struct shown_picture {
 } shown;
 
 picture_place place = {1, 0, 0};
+std::chrono::steady_clock::time_point last_update;
 BITMAP *scaled = nullptr;  // the picture at the display's depth and scale
 
 // The palette entries that changed since the last look; their display
@@ -108,8 +110,14 @@ void read_palette(RGB *palette)
     get_palette(palette);
 }
 
+void keep_display_up()
+{
+    if (std::chrono::steady_clock::now() - last_update >= std::chrono::microseconds(1000000 / 70)) update_display();
+}
+
 void update_display()
 {
+    last_update = std::chrono::steady_clock::now();
     look_after_pointer(switch_display_if_asked());
     if (!game_screen || !scaled) return;
     uint64_t changed[4] = {};

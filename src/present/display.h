@@ -24,6 +24,9 @@ void read_palette(RGB *palette);
 // Shows on the display every row of the picture that changed since the last
 // call, and every row holding a palette entry that changed.
 void update_display();
+// The same, but at most once a retrace tick: for the naps of a long wait,
+// where a look every few milliseconds would cost more than it shows.
+void keep_display_up();
 
 // The display was (re)opened: the picture lies there now, and all of it is
 // drawn again at the next update. release_scaled_picture lets go of the

@@ -44,9 +44,10 @@ void check_close_request()
 // palette changes as they come.
 void sleep_until(game_clock::time_point moment)
 {
+    update_display();
     for (;;) {
         check_close_request();
-        update_display();
+        keep_display_up();
         auto now = game_clock::now();
         if (now >= moment) return;
         auto nap = moment - now;
@@ -70,7 +71,7 @@ void watch_quit_signals()
 void idle_moment()
 {
     check_close_request();
-    update_display();
+    keep_display_up();
     rest(KEY_NAP_MS);
 }
 

@@ -47,6 +47,7 @@ class MouseOnly(unittest.TestCase):
                                 "Kirr Li chosen by a click, character select waiting for player 2")
             self.click_portrait(session, 2, 1)
             session.wait_board()
+            session.wait_turn(1)
 
             self.click_cell(session, 1, 0)                 # player 1: a piece on (1, 0)
             session.wait_turn(2)
