@@ -18,12 +18,20 @@ QUIT_ITEM_Y = 170 + 24 * 6 + 10           # inside "Q)uit to OS"
 ITEM_X = 300
 
 
-class MouseOnly(unittest.TestCase):
+WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
+HELP_ITEM_Y = 170 + 24 * 3 + 10
+ABOUT_ITEM_Y = 170 + 24 * 4 + 10
+OPTIONS_ITEM_Y = 170 + 24 * 5 + 10
+
+
+class MouseTest(unittest.TestCase):
     def click(self, session, x, y, button=1):
         """A click on the game's point (x, y), through the picture's place."""
         scale, left, top = session.xvfb.picture
         session.xvfb.click(left + x * scale + scale // 2, top + y * scale + scale // 2, button)
 
+
+class MouseOnly(MouseTest):
     def click_cell(self, session, column, row, button=1):
         x, y = play.cell_origin(column, row)
         self.click(session, x + 32, y + 31, button)
@@ -68,6 +76,46 @@ class MouseOnly(unittest.TestCase):
             session.wait_menu()
             self.click(session, ITEM_X, QUIT_ITEM_Y)
             self.assertEqual(session.game.wait(), 0)
+
+
+class MenuScreens(MouseTest):
+    def test_help_credits_and_the_options_band_by_clicks(self):
+        with play.Session() as session:
+            session.xvfb.picture = (1, 0, 0)
+            session.wait_menu()
+            for item_y, shown in ((HELP_ITEM_Y, "help"), (ABOUT_ITEM_Y, "credits")):
+                with self.subTest(screen=shown):
+                    self.click(session, ITEM_X, item_y)
+                    session.wait_screen(lambda i: not play.menu_shown(i), "the %s screen" % shown)
+                    self.click(session, 320, 300)
+                    session.wait_screen(play.menu_shown, "the menu after a click on %s" % shown)
+
+            self.click(session, ITEM_X, OPTIONS_ITEM_Y)
+            session.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
+            clicks = [
+                # (x, y, MIDI, DIGI shown afterwards): the volume lines' halves
+                (480, 160, 225, 220),
+                (600, 170, 230, 220),
+                (100, 160, 225, 220),
+                (160, 185, 225, 215),
+                (500, 190, 225, 220),
+                (20, 195, 225, 215),
+                # The title line does nothing.
+                (320, 110, 225, 215),
+            ]
+            for x, y, midi, digi in clicks:
+                with self.subTest(x=x, y=y):
+                    self.click(session, x, y)
+                    session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
+                                        "MIDI %d and DIGI %d after a click at (%d, %d)" % (midi, digi, x, y),
+                                        timeout=10)
+            self.click(session, 320, 210)                  # "<ESC> To Return to Game"
+            session.wait_screen(play.menu_shown, "the menu after a click on the ESC line", timeout=10)
+            self.click(session, ITEM_X, OPTIONS_ITEM_Y)
+            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215), "the band again")
+            self.click(session, 320, 262)                  # "<Q> To Quit to System"
+            self.assertEqual(session.game.wait(), 0)
+            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (225, 215))
 
 
 class BlackBars(unittest.TestCase):
