@@ -80,8 +80,10 @@ bool set_display_size(int width, int height)
 
 bool open_window(int scale)
 {
+    // The window manager lets go of the full screen first, so that the
+    // window's new size is not taken for the full-screen one.
+    if (filling_screen) cover_desktop(false);
     if (!set_display_size(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale)) return false;
-    cover_desktop(false);
     scale_in_use = scale;
     filling_screen = false;
     return place_picture(centre_picture(SCREEN_WIDTH * scale, SCREEN_HEIGHT * scale, scale));
