@@ -158,9 +158,15 @@ void take_window_setting(const char *value)
 {
     while (std::isspace(static_cast<unsigned char>(*value))) ++value;
     full_screen = strncasecmp(value, "full", 4) == 0;
-    if (full_screen) return;
-    long scale = std::strtol(value, nullptr, 10);
-    window_scale = scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
+    if (!full_screen) window_scale = read_window_scale(value);
+}
+
+int read_window_scale(const char *text)
+{
+    // No desktop holds a picture a thousand times enlarged; the bound also
+    // keeps the number far from overflowing.
+    long scale = std::strtol(text, nullptr, 10);
+    return scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
 }
 
 int window_scale_in_use() { return scale_in_use; }

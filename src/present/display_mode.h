@@ -25,6 +25,9 @@ struct window_setting_text {
     char text[16];
 };
 window_setting_text describe_window_setting();
+// A window scale written as a number by the atoi rules; anything that is
+// not a usable scale is LARGEST_FITTING_SCALE.
+int read_window_scale(const char *text);
 // Reads a Window line's value: "full" (in any case, after spaces) or a
 // number by the atoi rules; anything else is the largest scale that fits.
 void take_window_setting(const char *value);

@@ -1,11 +1,9 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "present/display_mode.h"
-
 #include "shell/exits.h"
 #include "shell/greeting.h"
 
@@ -19,8 +17,7 @@ namespace {
 void take_window_argument(const char *value)
 {
     run_full_screen = false;
-    long scale = std::strtol(value, nullptr, 10);
-    run_window_scale = scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
+    run_window_scale = read_window_scale(value);
 }
 
 }  // namespace
