@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "present/allegro.h"
+#include "present/cycle254.h"
 #include "present/display.h"
 #include "present/layers.h"
 #include "present/pointer.h"
@@ -70,11 +71,17 @@ bool set_display_size(int width, int height)
     RGB palette[PAL_SIZE];
     read_palette(palette);
     release_scaled_picture();
+    // The colour cycler's palette writes reach, on the timer thread, for
+    // the screen that set_gfx_mode replaces: it rests meanwhile and goes on
+    // from where it was.
+    bool cycling = cycle254_installed();
+    remove_cycle254();
     set_color_depth(32);
     bool done = set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) == 0;
     // The game's own bitmaps stay 8-bit; only the display is 32-bit.
     set_color_depth(8);
     if (done) change_palette(palette);
+    if (cycling) install_cycle254();
     return done;
 }
 
