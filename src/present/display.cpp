@@ -1,6 +1,7 @@
 #define KIRR_DISPLAY_OWNER
 #include "present/display.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <mutex>
@@ -47,16 +48,35 @@ void take_palette_changes(uint64_t changed[4])
     }
 }
 
-bool row_due(int y, const uint64_t changed[4])
+bool holds_changed_colour(int y, const uint64_t changed[4])
 {
-    if (shown.all_due) return true;
     const uint64_t *held = shown.colours_in_row[y];
-    if ((held[0] & changed[0]) | (held[1] & changed[1]) | (held[2] & changed[2]) | (held[3] & changed[3]))
-        return true;
-    return std::memcmp(game_screen->line[y], &shown.pixels[y * SCREEN_WIDTH], SCREEN_WIDTH) != 0;
+    return (held[0] & changed[0]) | (held[1] & changed[1]) | (held[2] & changed[2]) | (held[3] & changed[3]);
 }
 
-// One picture row into the scaled copy, and into the record of what is shown.
+bool is_changed(uint8_t index, const uint64_t changed[4]) { return (changed[index >> 6] >> (index & 63)) & 1; }
+
+// The columns [from, to) of a row that hold a changed palette entry.
+void changed_span(const uint8_t *row, const uint64_t changed[4], int &from, int &to)
+{
+    from = 0;
+    to = SCREEN_WIDTH;
+    while (from < to && !is_changed(row[from], changed)) ++from;
+    while (to > from && !is_changed(row[to - 1], changed)) --to;
+}
+
+// Columns [from, to) of a picture row into the scaled copy.
+void scale_columns(int y, int from, int to)
+{
+    int s = place.scale;
+    auto *first = reinterpret_cast<uint32_t *>(scaled->line[y * s]) + from * s;
+    scale_row(game_screen->line[y] + from, to - from, shown.display_colours, s, first);
+    for (int copy = 1; copy < s; ++copy)
+        std::memcpy(reinterpret_cast<uint32_t *>(scaled->line[y * s + copy]) + from * s, first, (to - from) * s * 4);
+}
+
+// A whole picture row into the scaled copy, and into the record of what is
+// shown.
 void scale_picture_row(int y)
 {
     const uint8_t *row = game_screen->line[y];
@@ -64,16 +84,37 @@ void scale_picture_row(int y)
     uint64_t *held = shown.colours_in_row[y];
     held[0] = held[1] = held[2] = held[3] = 0;
     for (int x = 0; x < SCREEN_WIDTH; ++x) held[row[x] >> 6] |= uint64_t(1) << (row[x] & 63);
-    int s = place.scale;
-    auto *first = reinterpret_cast<uint32_t *>(scaled->line[y * s]);
-    scale_row(row, SCREEN_WIDTH, shown.display_colours, s, first);
-    for (int copy = 1; copy < s; ++copy) std::memcpy(scaled->line[y * s + copy], first, SCREEN_WIDTH * s * 4);
+    scale_columns(y, 0, SCREEN_WIDTH);
 }
 
-void copy_rows_to_display(int top, int bottom)
+// Brings what is due in one row to the scaled copy; false when nothing is.
+// A row whose pixels changed goes whole; a row with only palette changes
+// only over the columns that hold a changed entry (a cycling outline, a
+// glowing banner).
+bool scale_due_part(int y, const uint64_t changed[4], int &from, int &to)
+{
+    from = 0;
+    to = SCREEN_WIDTH;
+    if (shown.all_due || std::memcmp(game_screen->line[y], &shown.pixels[y * SCREEN_WIDTH], SCREEN_WIDTH) != 0) {
+        scale_picture_row(y);
+        return true;
+    }
+    if (!holds_changed_colour(y, changed)) return false;
+    changed_span(game_screen->line[y], changed, from, to);
+    scale_columns(y, from, to);
+    return true;
+}
+
+// A band of rows and columns of the scaled copy onto the display.
+struct due_band {
+    int top = -1, bottom = -1, left = SCREEN_WIDTH, right = 0;
+};
+
+void copy_band_to_display(const due_band &band)
 {
     int s = place.scale;
-    blit(scaled, screen, 0, top * s, place.x, place.y + top * s, SCREEN_WIDTH * s, (bottom - top) * s);
+    blit(scaled, screen, band.left * s, band.top * s, place.x + band.left * s, place.y + band.top * s,
+         (band.right - band.left) * s, (band.bottom - band.top) * s);
 }
 
 }  // namespace
@@ -122,18 +163,20 @@ void update_display()
     if (!game_screen || !scaled) return;
     uint64_t changed[4] = {};
     take_palette_changes(changed);
-    int run_top = -1, run_end = -1;
+    due_band band;
     for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-        if (!row_due(y, changed)) continue;
-        scale_picture_row(y);
-        if (run_top >= 0 && y - run_end > ROWS_WORTH_JOINING) {
-            copy_rows_to_display(run_top, run_end);
-            run_top = -1;
+        int from, to;
+        if (!scale_due_part(y, changed, from, to)) continue;
+        if (band.top >= 0 && y - band.bottom > ROWS_WORTH_JOINING) {
+            copy_band_to_display(band);
+            band = due_band();
         }
-        if (run_top < 0) run_top = y;
-        run_end = y + 1;
+        if (band.top < 0) band.top = y;
+        band.bottom = y + 1;
+        band.left = std::min(band.left, from);
+        band.right = std::max(band.right, to);
     }
-    if (run_top >= 0) copy_rows_to_display(run_top, run_end);
+    if (band.top >= 0) copy_band_to_display(band);
     shown.all_due = false;
 }
 
