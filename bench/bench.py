@@ -41,9 +41,11 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 POLL_INTERVAL = 0.01
 
 
-def cpu_seconds(pid):
-    """User plus system CPU time of a process so far, from /proc/<pid>/stat."""
-    with open("/proc/%d/stat" % pid) as stat:
+def cpu_seconds(pid, thread=None):
+    """User plus system CPU time of a process so far, from /proc/<pid>/stat,
+    or of one of its threads."""
+    path = "/proc/%d/stat" % pid if thread is None else "/proc/%d/task/%d/stat" % (pid, thread)
+    with open(path) as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
     # After the command name: state is field 3, utime 14 and stime 15.
     return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
@@ -146,13 +148,13 @@ def bench_idle(options):
     ]
 
 
-def run_kirr_bench(options, *args):
-    """Runs kirr_bench beside a copy of the game's data under a private Xvfb;
-    returns its "name value" lines as a dict of floats."""
+def run_kirr_bench(options, *args, screen=(h.SCREEN_WIDTH, h.SCREEN_HEIGHT)):
+    """Runs kirr_bench beside a copy of the game's data under a private Xvfb
+    of the given size; returns its "name value" lines as a dict of floats."""
     program = options.bench_program
     if not os.access(program, os.X_OK):
         raise RuntimeError("bench program not found: %s (build the kirr_bench target)" % program)
-    with h.Xvfb() as xvfb, h.GameFolder() as folder:
+    with h.Xvfb(*screen) as xvfb, h.GameFolder() as folder:
         copy = folder.file("kirr_bench")
         shutil.copy2(program, copy)
         result = subprocess.run(
@@ -173,11 +175,12 @@ def run_kirr_bench(options, *args):
 
 
 def bench_frame(options):
-    """CPU and wall time of one presented match frame (draw_status), and of
-    each stage of it, by the game's own code in kirr_bench."""
+    """CPU and wall time of one presented match frame (draw_status and the
+    display step), and of each stage of it, by the game's own code in
+    kirr_bench."""
     f = run_kirr_bench(options, "--frames", options.frames, "--chains", 0)
     rows = [
-        ("frames timed (draw_status calls)", "%d" % f["frames"], ""),
+        ("frames timed (draw_status and display step)", "%d" % f["frames"], ""),
         ("frames seen reaching the screen", "%d" % f["frames_seen_on_screen"], ""),
         ("draw_status: CPU of the whole process", f["draw_status_process_cpu_us"], "us/frame"),
         ("draw_status: CPU of the game's thread", f["draw_status_main_thread_cpu_us"], "us/frame"),
@@ -189,7 +192,7 @@ def bench_frame(options):
     for stage, name in (("present_frame", "present_frame (no status lines)"),
                         ("board_to_composite", "  board layer -> composite"),
                         ("fighters", "  both fighters onto the composite"),
-                        ("composite_to_screen", "  composite -> screen")):
+                        ("composite_to_screen", "  composite -> the 640x480 picture")):
         rows.append((name + ": CPU of the game's thread",
                      f[stage + "_main_thread_cpu_us"], "us/frame"))
         rows.append((name + ": wall time", f[stage + "_wall_us"], "us/frame"))
@@ -221,6 +224,84 @@ def bench_pass(options):
     ]
 
 
+# How the game meets a 1920x1080 desktop: name, the game's arguments,
+# kirr_bench's arguments, where the picture lies (scale, left, top).
+FULL_HD = (1920, 1080)
+DISPLAYS = [
+    ("scale 1", ["-window", "1"], ["--window", 1], (1, 0, 0)),
+    ("scale 2", [], [], (2, 0, 0)),
+    ("full screen", ["-fullscreen"], ["--fullscreen"], (2, 320, 60)),
+]
+
+
+def bench_display_frame(options):
+    """CPU of a presented match frame (drawn, then brought to the display)
+    and of the display step alone, on a 1920x1080 desktop at scale 1, scale
+    2 and full screen (goal at scale 2: under 1 ms)."""
+    rows = []
+    for name, _, bench_args, _ in DISPLAYS:
+        f = run_kirr_bench(options, "--frames", options.frames, "--chains", 0, *bench_args, screen=FULL_HD)
+        shown = "%s (%dx%d display, picture x%d)" % (name, f["display_width"], f["display_height"],
+                                                       f["display_scale"])
+        rows += [
+            (shown + ": presented frame, CPU of the game's thread",
+             f["draw_status_main_thread_cpu_us"], "us/frame"),
+            ("  presented frame, CPU of the whole process", f["draw_status_process_cpu_us"], "us/frame"),
+            ("  presented frame, CPU of the X server", f.get("draw_status_server_cpu_us", -1), "us/frame"),
+            ("  presented frame, wall time", f["draw_status_wall_us"], "us/frame"),
+            ("  display step with nothing changed, game's thread",
+             f["update_display_nothing_changed_main_thread_cpu_us"], "us"),
+        ]
+    return rows
+
+
+def cpu_share(tasks, seconds):
+    """CPU share of one core of each (pid, thread or None) over the next
+    `seconds`."""
+    before, started = [cpu_seconds(*task) for task in tasks], time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - started
+    return [(cpu_seconds(*task) - b) / elapsed * 100 for task, b in zip(tasks, before)]
+
+
+def bench_display_wait(options):
+    """CPU share of one core while the game waits, on a 1920x1080 desktop at
+    scale 1, scale 2 and full screen: the menu, a human turn with an
+    outline in the cycling colour 254, the victory glow (goal at scale 2:
+    under 2 %)."""
+    rows = []
+    for name, game_args, _, place in DISPLAYS:
+        with play.Session(args=["!"] + game_args, screen=FULL_HD) as session:
+            session.xvfb.picture = place
+            game_pid = session.game.pid
+            # The game's own thread (the main flow and the display step)
+            # beside the whole process, which holds Allegro's background
+            # thread (X events, timers, the colour cycler) too.
+            tasks = ((game_pid, None), (game_pid, game_pid), (session.xvfb.process.pid, None))
+
+            def measure(what):
+                time.sleep(options.settle)
+                game, main_thread, server = cpu_share(tasks, options.wait_seconds)
+                rows.append(("%s, %s: the game" % (name, what), game, "% of one core"))
+                rows.append(("  its main thread", main_thread, "% of one core"))
+                rows.append(("  the X server", server, "% of one core"))
+
+            session.wait_menu()
+            measure("menu")
+            session.start_two_player_match()
+            session.press("Return")            # player 1 in the corner: one short, outlined
+            session.wait_turn(2)
+            measure("human turn, colour 254 cycling")
+            session.press("Return")            # player 2 fills the corner and wins
+            session.wait_screen(lambda i: play.banner_extent(i, "blue", row_step=8)[3] - {0},
+                                "the victory glow")
+            measure("victory glow")
+            session.press("space")
+            session.wait_menu()
+            session.quit_from_menu()
+    return rows
+
+
 def bench_demo_memory(options):
     """Resident memory after 1 and after N demonstration matches in one game
     (only when named: 20 matches take about 20 minutes)."""
@@ -248,6 +329,8 @@ SECTIONS = [
     ("idle", bench_idle, True),
     ("frame", bench_frame, True),
     ("pass", bench_pass, True),
+    ("display-frame", bench_display_frame, True),
+    ("display-wait", bench_display_wait, True),
     ("demo-memory", bench_demo_memory, False),
     ("big-files", bench_big_files, True),
 ]
@@ -276,6 +359,8 @@ def main():
                         help="the kirr_bench program (default: bench/kirr_bench beside the game folder)")
     parser.add_argument("--frames", type=int, default=5000, help="frames to time in 'frame'")
     parser.add_argument("--chains", type=int, default=3, help="37-pass chains to time in 'pass'")
+    parser.add_argument("--wait-seconds", type=float, default=5.0,
+                        help="seconds of each waiting screen timed in 'display-wait'")
     parser.add_argument("--matches", type=int, default=20,
                         help="demonstration matches in 'demo-memory'")
     options = parser.parse_args()

@@ -9,11 +9,17 @@
 //   - runs resolve_explosions(1) on a board laid out for a long chain and
 //     times every pass from one presented frame to the next, then as many
 //     7-tick waits without a frame, for the CPU the waiting alone costs.
+// A frame is shown the way the game shows it: drawn into the 640x480
+// picture, then brought to the display, scaled, by update_display.
 // Prints "name value" lines for bench/bench.py to read; judges nothing.
 //
 //     kirr_bench [--frames N] [--chains N] [--server-pid PID]
+//                [--window N | --fullscreen]
 //
 // The data files are found beside the program, like the game's.
+
+// It watches the copies onto Allegro's own screen, the display.
+#define KIRR_DISPLAY_OWNER
 
 #include <time.h>
 #include <unistd.h>
@@ -34,6 +40,8 @@
 #include "present/assets.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
+#include "present/display.h"
+#include "present/display_mode.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -81,9 +89,11 @@ double other_process_cpu(int pid)
 
 // ---------------------------------------------------------------- frames on the screen
 
-// Every copy onto the screen is noted with its moment, by wrapping the
-// screen bitmap's memory-to-screen blit. A match frame reaches the screen in
-// exactly one such copy, so the moments are those of the presented frames.
+// Every copy onto the display is noted with its moment, by wrapping the
+// screen bitmap's memory-to-screen blit. A match frame reaches the display
+// in one update, in one copy or a few within a moment of each other (one per
+// band of changed rows), so the moments a millisecond or more apart are
+// those of the presented frames.
 GFX_VTABLE watched_screen_vtable;
 GFX_VTABLE *plain_screen_vtable = nullptr;
 std::vector<double> frames_presented_at;
@@ -91,7 +101,8 @@ std::vector<double> frames_presented_at;
 void note_blit_to_screen(BITMAP *source, BITMAP *dest, int sx, int sy, int dx, int dy, int w, int h)
 {
     plain_screen_vtable->blit_from_memory(source, dest, sx, sy, dx, dy, w, h);
-    frames_presented_at.push_back(wall_now());
+    double now = wall_now();
+    if (frames_presented_at.empty() || now - frames_presented_at.back() >= 1e-3) frames_presented_at.push_back(now);
 }
 
 void watch_screen_copies()
@@ -126,11 +137,11 @@ void start_like_the_game()
     board_layer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     composite = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     set_color_depth(8);
-    if (!board_layer || !composite || set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0) != 0) {
+    if (!board_layer || !composite || !create_game_screen() || !open_display()) {
         std::printf("error cannot set the graphics mode: %s\n", allegro_error);
         std::exit(1);
     }
-    set_palette(game_palette());
+    change_palette(game_palette());
     find_palette_roles();
 }
 
@@ -172,15 +183,26 @@ void print_frame_figures(const char *name, const frame_figures &f)
 
 void bench_frames(int frames, int server_pid)
 {
-    time_calls(frames / 10 + 1, draw_status);  // warm the caches and the X connection
+    // The fighters change stance with every frame of a turn, so each frame
+    // brings their rows, and the status lines, to the display.
+    auto presented_frame = [] {
+        toggle_stance();
+        draw_status();
+        update_display();
+    };
+    time_calls(frames / 10 + 1, presented_frame);  // warm the caches and the X connection
 
     frames_presented_at.clear();
     double server_before = other_process_cpu(server_pid);
-    frame_figures whole = time_calls(frames, draw_status);
+    frame_figures whole = time_calls(frames, presented_frame);
     double server_after = other_process_cpu(server_pid);
     std::printf("frames %d\n", frames);
     std::printf("frames_seen_on_screen %zu\n", frames_presented_at.size());
     print_frame_figures("draw_status", whole);
+    picture_place place = current_picture_place();
+    std::printf("display_scale %d\n", place.scale);
+    std::printf("display_width %d\n", SCREEN_W);
+    std::printf("display_height %d\n", SCREEN_H);
     if (server_before >= 0 && server_after >= 0)
         std::printf("draw_status_server_cpu_us %.1f\n", (server_after - server_before) / frames * 1e6);
 
@@ -190,8 +212,9 @@ void bench_frames(int frames, int server_pid)
     }));
     print_frame_figures("fighters", time_calls(frames, draw_fighters));
     print_frame_figures("composite_to_screen", time_calls(frames, [] {
-        blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     }));
+    print_frame_figures("update_display_nothing_changed", time_calls(frames, update_display));
 }
 
 // ---------------------------------------------------------------- chain figures
@@ -301,6 +324,9 @@ int main(int argc, char **argv)
     int frames = argument_after(argc, argv, "--frames", 1000);
     int chains = argument_after(argc, argv, "--chains", 3);
     int server_pid = argument_after(argc, argv, "--server-pid", 0);
+    run_window_scale = argument_after(argc, argv, "--window", NO_RUN_CHOICE);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--fullscreen") == 0) run_full_screen = true;
 
     start_like_the_game();
     start_match(0, 1);
@@ -313,6 +339,7 @@ int main(int argc, char **argv)
     stop_watching_screen_copies();
 
     remove_cycle254();
+    close_display();
     destroy_bitmap(board_layer);
     destroy_bitmap(composite);
     destroy_bitmap(backdrop);

@@ -13,6 +13,18 @@ void reset_board() { empty_board(match); }
 int cell_x(int column) { return column * 96 + BOARD_ORIGIN_X + 32; }
 int cell_y(int row) { return row * 93 + BOARD_ORIGIN_Y + 31; }
 
+bool cell_at(int x, int y, int &column, int &row)
+{
+    for (int c = 0; c < COLUMNS; ++c)
+        for (int r = 0; r < ROWS; ++r)
+            if (x >= cell_x(c) && x < cell_x(c) + CELL_WIDTH && y >= cell_y(r) && y < cell_y(r) + CELL_HEIGHT) {
+                column = c;
+                row = r;
+                return true;
+            }
+    return false;
+}
+
 int piece_picture(int player) { return player == 1 ? PIECE_PICTURE_1 : PIECE_PICTURE_2; }
 
 namespace {

@@ -22,6 +22,8 @@ void reset_board();
 
 int cell_x(int column);
 int cell_y(int row);
+// The cell whose area holds the point; false on the frame or off the board.
+bool cell_at(int x, int y, int &column, int &row);
 
 // Copies the cell's area from the backdrop back onto the board layer.
 void clear_cell(int column, int row);

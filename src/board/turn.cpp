@@ -9,9 +9,11 @@
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/screenshot.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -33,13 +35,13 @@ int cursor_y(int row) { return cell_y(row) + 15; }
 
 void draw_cursor(const turn_state &t)
 {
-    blit(image_bitmap(piece_picture(t.player)), screen, 0, 0, cursor_x(t.column), cursor_y(t.row),
+    blit(image_bitmap(piece_picture(t.player)), game_screen, 0, 0, cursor_x(t.column), cursor_y(t.row),
          QUADRANT_WIDTH, QUADRANT_HEIGHT);
 }
 
 void hide_cursor(const turn_state &t)
 {
-    blit(board_layer, screen, cursor_x(t.column), cursor_y(t.row), cursor_x(t.column), cursor_y(t.row),
+    blit(board_layer, game_screen, cursor_x(t.column), cursor_y(t.row), cursor_x(t.column), cursor_y(t.row),
          QUADRANT_WIDTH, QUADRANT_HEIGHT);
 }
 
@@ -89,9 +91,28 @@ bool take_step_key(int key_code, bool allowed, int player)
     return true;
 }
 
+// Moves the cell to the one the pointer moved onto, if it is another one.
+bool pointer_entered_cell(int &column, int &row)
+{
+    int x, y, entered_column, entered_row;
+    if (!pointer_moved_on_picture(x, y) || !cell_at(x, y, entered_column, entered_row)) return false;
+    if (entered_column == column && entered_row == row) return false;
+    column = entered_column;
+    row = entered_row;
+    return true;
+}
+
+// The cell a button is held down on.
+bool button_on_cell(pointer_button button, int &column, int &row)
+{
+    int x, y;
+    return button_down_on_picture(button, x, y) && cell_at(x, y, column, row);
+}
+
 void human_turn(turn_state &t)
 {
     start_step();
+    take_note_of_pointer();
     bool refresh_due = false;
     while (t.action == NO_ACTION && t.result == 0) {
         int ticks = step_ticks();
@@ -109,8 +130,26 @@ void human_turn(turn_state &t)
         if (take_step_key(KEY_RIGHT, t.column < COLUMNS - 1, t.player)) step_column = +1;
         if (step_column || step_row) refresh_due = true;
         int target_column = t.column + step_column, target_row = t.row + step_row;
+        // The pointer moves the cursor too, one click for each cell it
+        // enters; whichever was used last wins.
+        if (pointer_entered_cell(target_column, target_row)) {
+            play_turn_sound(CLICK_SOUND, CLICK_VOLUME, t.player);
+            refresh_due = true;
+        }
+        // The left button drops a piece and the right one a wall, on the
+        // cell under the pointer.
+        bool drop_asked = key[KEY_ENTER] || key[KEY_SPACE];
+        bool wall_asked = key[KEY_W];
+        int column, row;
+        if (button_on_cell(LEFT_BUTTON, column, row) || button_on_cell(RIGHT_BUTTON, column, row)) {
+            drop_asked = drop_asked || (mouse_b & LEFT_BUTTON);
+            wall_asked = wall_asked || (mouse_b & RIGHT_BUTTON);
+            refresh_due = refresh_due || column != target_column || row != target_row;
+            target_column = column;
+            target_row = row;
+        }
 
-        if (key[KEY_ENTER] || key[KEY_SPACE]) {
+        if (drop_asked) {
             if (may_drop_piece(target_column, target_row)) {
                 t.action = DROP_PIECE;
                 refresh_due = true;
@@ -119,8 +158,9 @@ void human_turn(turn_state &t)
                 play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
             }
             wait_keys_released(KEY_ENTER, KEY_SPACE);
+            wait_buttons_released();
         }
-        if (key[KEY_W]) {
+        if (wall_asked) {
             if (may_drop_wall(t.player, target_column, target_row)) {
                 --match.walls_left[t.player];
                 t.action = DROP_WALL;
@@ -128,6 +168,7 @@ void human_turn(turn_state &t)
                 play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
             }
             wait_key_released(KEY_W);
+            wait_buttons_released();
         }
         if (key[KEY_F1]) save_screenshot();
         if (step_ticks() > 15) refresh_due = true;

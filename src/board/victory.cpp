@@ -9,9 +9,11 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
+#include "present/display.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -28,7 +30,7 @@ void show_banner_frame(BITMAP *banner, banner_place p)
 {
     start_step();
     if (banner) stretch_sprite(composite, banner, p.x, p.y, p.w, p.h);
-    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_fighters();
     wait_ticks(1);
@@ -47,9 +49,13 @@ void glow_until_key(int winner)
         colour.g = static_cast<unsigned char>(level);
         // One step per retrace tick: the X11 driver's vsync takes two.
         wait_retrace();
-        set_color(BANNER_COLOUR, &colour);
+        change_colour(BANNER_COLOUR, colour);
         random();
         if (key[KEY_ESC] || key[KEY_SPACE]) return;
+        if (left_button_on_picture()) {
+            wait_buttons_released();
+            return;
+        }
     }
 }
 
@@ -78,7 +84,7 @@ int play_victory()
         textout(banner, font, text, 0, 0, BANNER_COLOUR);
     }
     RGB colour = winner_colour(winner);
-    set_color(BANNER_COLOUR, &colour);
+    change_colour(BANNER_COLOUR, colour);
 
     fighters[loser].frame = REELING_FRAME;
     int x = winner == 1 ? -text_length(font, text) : SCREEN_WIDTH;
@@ -97,7 +103,7 @@ int play_victory()
     for (int s = 90; s >= 10; s -= 10) show_banner_frame(banner, squeezed_banner(winner, s));
 
     if (banner) stretch_sprite(composite, banner, BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H);
-    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     glow_until_key(winner);
 
     if (banner) destroy_bitmap(banner);

@@ -10,8 +10,11 @@
 #include "present/assets.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
+#include "present/display.h"
+#include "present/fade.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -51,12 +54,24 @@ int name_x(int side) { return side == 1 ? 160 : 480; }
 void draw_box(const select_screen &s, int side, int k, int colour)
 {
     int dx = half_offset(side);
-    rect(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
+    rect(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
 }
 
 void draw_name(int side, const char *text)
 {
-    textout_centre(screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
+    textout_centre(game_screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
+}
+
+// The portrait of the side's own half that a left click lands on (its box),
+// -1 for none.
+int clicked_portrait(const select_screen &s, int side)
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return -1;
+    int dx = half_offset(side);
+    for (int k = 0; k < ROSTER_SIZE; ++k)
+        if (point_in(x, y, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5)) return k;
+    return -1;
 }
 
 int choose_by_keys(const select_screen &s, int side)
@@ -64,6 +79,13 @@ int choose_by_keys(const select_screen &s, int side)
     int k = 0;
     for (;;) {
         if (key[KEY_SPACE] || key[KEY_ENTER]) return k;
+        int clicked = clicked_portrait(s, side);
+        if (clicked >= 0) {
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            draw_name(side, roster[clicked].display_name);
+            return clicked;
+        }
         draw_box(s, side, k, CYCLED_COLOUR);
         draw_name(side, roster[k].display_name);
         for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
@@ -90,20 +112,21 @@ void choose(const select_screen &s, int player)
     }
     play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
     int dx = half_offset(side);
-    rectfill(screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
+    rectfill(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
     int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
-    draw_sprite(screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
+    draw_sprite(game_screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
     chosen_character[player] = k;
     std::strcpy(display_name[player], roster[k].display_name);
-    rest(1000);
+    wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
+    wait_buttons_released();
 }
 
 }  // namespace
 
 void character_select()
 {
-    clear_to_color(screen, black_index);
+    clear_to_color(game_screen, black_index);
     select_screen s;
     s.pictures = load_checked_datafile("select.dat", check_select_datafile);
     if (!s.pictures) {
@@ -116,18 +139,18 @@ void character_select()
     install_cycle254();
 
     FONT *font = image_font(MAIN_FONT);
-    textout_centre(screen, font, "Character Select", 320, 50, white_index);
+    textout_centre(game_screen, font, "Character Select", 320, 50, white_index);
     for (int i = 0; i < ROSTER_SIZE; ++i) {
-        draw_sprite(screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
-        draw_sprite(screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
+        draw_sprite(game_screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
+        draw_sprite(game_screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
     }
     text_mode(black_index);
     choose(s, 1);
-    textout_centre(screen, font, "VS", 320, NAME_Y, white_index);
+    textout_centre(game_screen, font, "VS", 320, NAME_Y, white_index);
     choose(s, 2);
 
     remove_cycle254();
-    fade_out(4);
+    fade_palette_out(4);
     fade_music(3);
     stop_midi();
     unload_datafile(s.pictures);

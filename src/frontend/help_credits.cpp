@@ -3,9 +3,11 @@
 
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 
 namespace {
 
@@ -44,17 +46,17 @@ const credit_line CREDITS[] = {
 
 void show_help()
 {
-    blit(image_bitmap(HELP_PICTURE), screen, 0, 0, 0, HELP_TOP, SCREEN_WIDTH, HELP_HEIGHT);
-    wait_key_pressed(KEY_ESC);
+    blit(image_bitmap(HELP_PICTURE), game_screen, 0, 0, 0, HELP_TOP, SCREEN_WIDTH, HELP_HEIGHT);
+    wait_key_or_click(KEY_ESC);
 }
 
 void show_credits()
 {
     BITMAP *picture = image_bitmap(MENU_PICTURE);
     text_mode(-1);
-    clear_to_color(screen, getpixel(picture, 0, 0));
-    blit(picture, screen, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
+    clear_to_color(game_screen, getpixel(picture, 0, 0));
+    blit(picture, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
     for (const credit_line &line : CREDITS)
-        textout_centre(screen, image_font(line.font), line.text, SCREEN_WIDTH / 2, line.y, white_index);
-    wait_key_pressed(KEY_ESC);
+        textout_centre(game_screen, image_font(line.font), line.text, SCREEN_WIDTH / 2, line.y, white_index);
+    wait_key_or_click(KEY_ESC);
 }

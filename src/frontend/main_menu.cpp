@@ -8,9 +8,12 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
+#include "present/display.h"
+#include "present/fade.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/exits.h"
 #include "shell/players.h"
@@ -45,7 +48,7 @@ bool is_game_item(int item) { return item >= DEMO_ITEM && item <= TWO_PLAYER_ITE
 
 void enter_menu()
 {
-    fade_out(4);
+    fade_palette_out(4);
     fade_music(3);
     stop_midi();
     play_music(MENU_MUSIC, true);
@@ -62,7 +65,17 @@ void draw_menu()
     blit(picture, composite, 0, 0, 0, 0, SCREEN_WIDTH, picture->h);
     for (int i = 0; i < ITEM_COUNT; ++i) textout(composite, font, ITEMS[i].text, ITEM_X, item_y(i + 1), white_index);
     textout_centre(composite, font, CREDIT_LINE, SCREEN_WIDTH / 2, 440, white_index);
-    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+}
+
+// The item a left click lands on, 0 for none.
+int clicked_item()
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return 0;
+    for (int item = 1; item <= ITEM_COUNT; ++item)
+        if (point_in(x, y, ITEM_X, item_y(item), ITEM_X + FLASH_WIDTH - 1, item_y(item) + FLASH_HEIGHT - 1)) return item;
+    return 0;
 }
 
 int wait_for_choice()
@@ -73,11 +86,12 @@ int wait_for_choice()
         for (int i = 0; i < ITEM_COUNT; ++i) {
             if (!key[ITEMS[i].key_code]) continue;
             chosen = i + 1;
-            if (ITEMS[i].game_mode >= 0) game_mode = ITEMS[i].game_mode;
             wait_key_released(ITEMS[i].key_code);
         }
+        if (chosen == 0 && (chosen = clicked_item()) != 0) wait_buttons_released();
         if (chosen == 0) idle_moment();
     }
+    if (ITEMS[chosen - 1].game_mode >= 0) game_mode = ITEMS[chosen - 1].game_mode;
     return chosen;
 }
 
@@ -88,17 +102,17 @@ void flash_item(int item)
     BITMAP *lit = create_bitmap(FLASH_WIDTH, FLASH_HEIGHT);
     if (plain && lit) {
         int y = 146 + 24 * item;
-        blit(screen, plain, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
+        blit(game_screen, plain, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
         drawing_mode(DRAW_MODE_XOR, nullptr, 0, 0);
-        rectfill(screen, ITEM_X, y, ITEM_X + FLASH_WIDTH - 1, y + FLASH_HEIGHT - 1, black_index);
-        blit(screen, lit, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
+        rectfill(game_screen, ITEM_X, y, ITEM_X + FLASH_WIDTH - 1, y + FLASH_HEIGHT - 1, black_index);
+        blit(game_screen, lit, ITEM_X, y, 0, 0, FLASH_WIDTH, FLASH_HEIGHT);
         solid_mode();
         for (int factor = 1000; factor >= 100; factor -= 100) {
             if (is_game_item(item)) apply_faded_volumes(factor);
             start_step();
-            blit(lit, screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
+            blit(lit, game_screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
             wait_ticks(5);
-            blit(plain, screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
+            blit(plain, game_screen, 0, 0, ITEM_X, y, FLASH_WIDTH, FLASH_HEIGHT);
             wait_ticks(7);
         }
     }
@@ -119,7 +133,7 @@ void main_menu()
     for (;;) {
         draw_menu();
         if (!faded_in) {
-            fade_in(game_palette(), 4);
+            fade_palette_in(game_palette(), 4);
             faded_in = true;
         }
         int item = wait_for_choice();

@@ -5,8 +5,11 @@
 
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
+#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
+#include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -22,14 +25,14 @@ void draw_texts()
 {
     FONT *font = image_font(MAIN_FONT);
     char line[80];
-    textout_centre(screen, font, "Options", 320, 106, INK_COLOUR);
+    textout_centre(game_screen, font, "Options", 320, 106, INK_COLOUR);
     std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
-    textout_centre(screen, font, line, 320, 154, INK_COLOUR);
+    textout_centre(game_screen, font, line, 320, 154, INK_COLOUR);
     std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);
-    textout_centre(screen, font, line, 320, 178, INK_COLOUR);
-    textout_centre(screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
-    textout_centre(screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
-    textout_centre(screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
+    textout_centre(game_screen, font, line, 320, 178, INK_COLOUR);
+    textout_centre(game_screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
+    textout_centre(game_screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
+    textout_centre(game_screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
 // The level's name changes length, so its line is cleared across the band
@@ -39,19 +42,64 @@ void draw_computer_line(FONT *font)
 {
     char line[80];
     std::snprintf(line, sizeof line, "Computer (use C): %s", computer_level_name(computer_level));
-    rectfill(screen, 1, COMPUTER_LINE_Y, SCREEN_W - 2, COMPUTER_LINE_Y + text_height(font) - 1, black_index);
-    textout_centre(screen, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
+    rectfill(game_screen, 1, COMPUTER_LINE_Y, SCREEN_WIDTH - 2, COMPUTER_LINE_Y + text_height(font) - 1,
+             black_index);
+    textout_centre(game_screen, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
 }
 
-// A volume key: one step within the bounds, the volumes applied (and, for
-// the effects, the place sound at the new level), then the key's release.
-void volume_key(int key_code, int &volume, int change, bool with_sound)
+// One volume step within the bounds, the volumes applied and, for the
+// effects, the place sound at the new level.
+void step_and_apply(int &volume, int change, bool with_sound)
 {
-    if (!key[key_code]) return;
     volume = step_volume(volume, change);
     apply_volumes();
     if (with_sound) play_effect(PLACE_SOUND, PLACE_VOLUME, NORMAL_PITCH);
+}
+
+// A volume key: one step, then the key's release.
+void volume_key(int key_code, int &volume, int change, bool with_sound)
+{
+    if (!key[key_code]) return;
+    step_and_apply(volume, change, with_sound);
     wait_key_released(key_code);
+}
+
+// What a click on each line of the band does: the rows it covers, from its
+// text down to the next line's.
+enum band_click { COMPUTER_CLICK, MUSIC_VOLUME_CLICK, EFFECTS_VOLUME_CLICK, BACK_TO_GAME_CLICK, TO_MENU_CLICK, QUIT_CLICK };
+
+struct band_line {
+    int top, bottom;
+    band_click click;
+};
+
+const band_line BAND_LINES[] = {
+    {COMPUTER_LINE_Y, 153, COMPUTER_CLICK}, {154, 177, MUSIC_VOLUME_CLICK}, {178, 201, EFFECTS_VOLUME_CLICK}, {202, 227, BACK_TO_GAME_CLICK},
+    {228, 255, TO_MENU_CLICK},      {256, 283, QUIT_CLICK},
+};
+
+// A left click on a line of the band does what the line's key does; on the
+// volume lines the left half lowers and the right half raises. Returns
+// whether the click leaves the band for the game.
+bool take_band_click(int *result)
+{
+    int x, y;
+    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return false;
+    int change = x < SCREEN_WIDTH / 2 ? -1 : +1;
+    bool back_to_game = false;
+    for (const band_line &line : BAND_LINES) {
+        if (y < line.top || y > line.bottom) continue;
+        switch (line.click) {
+        case COMPUTER_CLICK: computer_level = next_computer_level(computer_level); break;
+        case MUSIC_VOLUME_CLICK: step_and_apply(midi_volume, change, false); break;
+        case EFFECTS_VOLUME_CLICK: step_and_apply(digi_volume, change, true); break;
+        case BACK_TO_GAME_CLICK: back_to_game = true; break;
+        case TO_MENU_CLICK: *result = OPTIONS_TO_MENU; break;
+        case QUIT_CLICK: *result = OPTIONS_QUIT; break;
+        }
+    }
+    wait_buttons_released();
+    return back_to_game;
 }
 
 }  // namespace
@@ -69,11 +117,12 @@ void options_overlay(int *result)
 {
     *result = OPTIONS_GO_ON;
     int shown_level = -1;
-    rectfill(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, black_index);
-    rect(screen, 0, BAND_TOP, SCREEN_W - 1, BAND_BOTTOM, INK_COLOUR);
+    rectfill(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, black_index);
+    rect(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
     wait_key_released(KEY_ESC);
-    while (!key[KEY_ESC] && *result == OPTIONS_GO_ON) {
+    bool back_to_game = false;
+    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON) {
         draw_texts();
         if (shown_level != computer_level) {
             draw_computer_line(image_font(MAIN_FONT));
@@ -93,6 +142,7 @@ void options_overlay(int *result)
         }
         if (key[KEY_R]) *result = OPTIONS_TO_MENU;
         if (key[KEY_Q]) *result = OPTIONS_QUIT;
+        back_to_game = take_band_click(result);
         idle_moment();
     }
     wait_key_released(KEY_ESC);

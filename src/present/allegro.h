@@ -10,3 +10,9 @@
 #define AL_INLINE_DEPRECATED(type, name, args, code) AL_INLINE(type, name, args, code)
 
 #include <allegro.h>
+
+// Allegro's screen is the scaled display, which only the display step
+// touches; every screen of the game draws on game_screen (present/display.h).
+#ifndef KIRR_DISPLAY_OWNER
+#define screen game_screen_not_allegros_screen
+#endif

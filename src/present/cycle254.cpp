@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "present/allegro.h"
+#include "present/display.h"
 #include "present/palette_roles.h"
 #include "shell/exits.h"
 
@@ -49,7 +50,7 @@ void cycle254()
         next = next_cycle254_state(unpack(old_word));
     } while (!packed_state.compare_exchange_weak(old_word, pack(next)));
     RGB colour = {uint8_t(next.red), 0, uint8_t(next.blue), 0};
-    set_color(CYCLED_COLOUR, &colour);
+    change_colour(CYCLED_COLOUR, colour);
 }
 END_OF_FUNCTION(cycle254)
 

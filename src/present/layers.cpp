@@ -2,6 +2,7 @@
 #include "present/layers.h"
 
 #include "fighters/fighters.h"
+#include "present/display.h"
 
 BITMAP *backdrop = nullptr;
 BITMAP *board_layer = nullptr;
@@ -11,5 +12,5 @@ void present_frame()
 {
     blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_fighters();
-    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }

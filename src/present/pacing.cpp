@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "present/allegro.h"
+#include "present/display.h"
 #include "shell/exits.h"
 
 namespace {
@@ -40,11 +41,14 @@ void check_close_request()
 }
 
 // Sleeps until the given moment, a few milliseconds at a time so that a
-// close request is noticed.
+// close request is noticed; what was drawn reaches the display at once and
+// palette changes as they come.
 void sleep_until(game_clock::time_point moment)
 {
+    update_display();
     for (;;) {
         check_close_request();
+        keep_display_up();
         auto now = game_clock::now();
         if (now >= moment) return;
         auto nap = moment - now;
@@ -68,6 +72,7 @@ void watch_quit_signals()
 void idle_moment()
 {
     check_close_request();
+    keep_display_up();
     rest(KEY_NAP_MS);
 }
 
@@ -76,6 +81,8 @@ void start_step() { step_start = game_clock::now(); }
 int step_ticks() { return static_cast<int>((game_clock::now() - step_start) / TICK); }
 
 void wait_ticks(int ticks) { sleep_until(step_start + ticks * TICK); }
+
+void wait_milliseconds(int milliseconds) { sleep_until(game_clock::now() + std::chrono::milliseconds(milliseconds)); }
 
 void wait_retrace()
 {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every wait of the game goes through these helpers. Steps are timed in
 // retrace ticks of 1/70 s; waits poll the tick count or the key state but
-// hand the processor back between polls, and they are where a click on the
-// window's close button is noticed and acted on.
+// hand the processor back between polls. They are where a click on the
+// window's close button is noticed and acted on, and where what was drawn
+// and the palette's changes reach the display (update_display).
 #pragma once
 
 // The start of a timed step: the retrace tick count starts again from 0.
@@ -13,6 +14,8 @@ int step_ticks();
 void wait_ticks(int ticks);
 // Waits for the next retrace tick (70 a second).
 void wait_retrace();
+// Waits this long; the display keeps up meanwhile.
+void wait_milliseconds(int milliseconds);
 
 // Key waits: until the key is up; until both keys are up; until it is down.
 void wait_key_released(int key_code);

@@ -5,7 +5,9 @@
 
 #include "present/allegro.h"
 #include "present/assets.h"
+#include "present/display.h"
 #include "present/folder_files.h"
+#include "present/layers.h"
 
 namespace {
 
@@ -44,10 +46,10 @@ const PACKFILE_VTABLE MEMORY_WRITER = {no_close, no_getc,  no_ungetc,  no_read, 
 void save_screenshot()
 {
     picture_bytes picture;
-    picture.reserve(SCREEN_W * SCREEN_H / 2);
+    picture.reserve(SCREEN_WIDTH * SCREEN_HEIGHT / 2);
     PACKFILE *file = pack_fopen_vtable(&MEMORY_WRITER, &picture);
     if (!file) return;
-    int result = save_pcx_pf(file, screen, game_palette());
+    int result = save_pcx_pf(file, game_screen, game_palette());
     pack_fclose(file);
     if (result == 0) replace_file(SCREENSHOT_FILE, picture.data(), picture.size());
 }

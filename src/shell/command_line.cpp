@@ -4,10 +4,24 @@
 #include <cstdio>
 #include <cstring>
 
+#include "present/display_mode.h"
 #include "shell/exits.h"
 #include "shell/greeting.h"
 
 bool no_sound = false;
+
+namespace {
+
+// "-window N": a window at scale N for this run; a missing or unusable N
+// gives the largest scale that fits. The next argument is still examined on
+// its own, so "!" and "-greet" keep their meaning wherever they stand.
+void take_window_argument(const char *value)
+{
+    run_full_screen = false;
+    run_window_scale = read_window_scale(value);
+}
+
+}  // namespace
 
 void check_usage(int argc, char **argv)
 {
@@ -22,5 +36,7 @@ void handle_arguments(int argc, char **argv)
             std::printf("No sound!\n");
         }
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
+        if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
+        if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
     }
 }

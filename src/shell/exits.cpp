@@ -8,6 +8,7 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
+#include "present/display_mode.h"
 #include "present/layers.h"
 #include "shell/players.h"
 #include "shell/settings.h"
@@ -30,6 +31,7 @@ void release_resources()
 {
     // The colour cycler must not run on while the library shuts down.
     remove_cycle254();
+    close_display();
     for (BITMAP **b : {&board_layer, &composite, &backdrop}) {
         if (*b) destroy_bitmap(*b);
         *b = nullptr;

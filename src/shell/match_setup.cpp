@@ -10,7 +10,10 @@
 #include "present/assets.h"
 #include "present/background_picture.h"
 #include "present/cycle254.h"
+#include "present/display.h"
+#include "present/fade.h"
 #include "present/layers.h"
+#include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "shell/exits.h"
 
@@ -54,7 +57,7 @@ void draw_board_frame()
 void setup_match()
 {
     RGB blue = {0, 0, 63, 0};
-    set_color(CYCLED_COLOUR, &blue);
+    change_colour(CYCLED_COLOUR, blue);
     reset_cycle254();
 
     BITMAP *picture = backdrop_picture(static_cast<int>(random() % BACKDROP_COUNT) + 1);
@@ -73,9 +76,9 @@ void setup_match()
     blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     set_opening_poses();
     draw_fighters();
-    blit(composite, screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 
-    fade_in(game_palette(), 4);
-    rest(500);
-    set_palette(game_palette());
+    fade_palette_in(game_palette(), 4);
+    wait_milliseconds(500);
+    change_palette(game_palette());
 }

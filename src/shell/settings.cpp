@@ -8,6 +8,7 @@
 #include <string>
 
 #include "present/folder_files.h"
+#include "present/display_mode.h"
 #include "present/sound.h"
 #include "shell/players.h"
 
@@ -81,6 +82,18 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *compu
     }
 }
 
+void read_window_setting_from(FILE *file)
+{
+    char line[LINE_BUFFER_SIZE];
+    while (std::fgets(line, sizeof line, file)) {
+        const char *p = line;
+        while (*p == ' ') ++p;
+        if (*p != 'W' && *p != 'w') continue;
+        const char *equals = std::strchr(p, '=');
+        if (equals) take_window_setting(equals + 1);
+    }
+}
+
 void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
@@ -93,26 +106,30 @@ void read_settings()
     FILE *file = fmemopen(text.data(), text.size(), "r");
     if (!file) return;
     read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
+    std::rewind(file);
+    read_window_setting_from(file);
     std::fclose(file);
 }
 
-std::string settings_text(int midi, int digi, int computer)
+std::string settings_text(int midi, int digi, int computer, const char *window)
 {
     std::string text = "; Automatically Generated file - Will be overwritten\n"
                        "\nMIDI = " + std::to_string(midi) + "\n"
                        "DIGI = " + std::to_string(digi) + "\n"
                        "; EOF";
     if (computer != 0) text += "\nComputer = " + std::to_string(computer);
+    if (*window) text += std::string("\nWindow = ") + window;
     return text;
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer)
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
 {
-    std::string text = settings_text(midi, digi, computer);
+    std::string text = settings_text(midi, digi, computer, window);
     return replace_file(path, text.data(), text.size());
 }
 
 void write_settings()
 {
-    if (settings_may_be_rewritten) write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level);
+    if (settings_may_be_rewritten)
+        write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level, describe_window_setting().text);
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings file kirr.ini: the music and effects volumes.
+// The settings file kirr.ini: the music and effects volumes, and after them
+// how the game is shown (a Window line, which the volume reader ignores).
 #pragma once
 #include <cstdio>
 #include <string>
@@ -14,6 +15,11 @@ constexpr const char *SETTINGS_FILE = "kirr.ini";
 // after its "=" (0 for anything that is not a level), without an echo.
 void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer = nullptr);
 
+// Reads the Window line ("Window = 2", "Window = full"): a line whose first
+// non-space character is W or w, its value after the first "="; the last
+// such line wins. The volume lines are left to read_settings_from.
+void read_window_setting_from(FILE *file);
+
 // Sets both volumes and the computer's level to their defaults, then reads
 // the first 64 KiB of kirr.ini if it is a regular file. Anything else
 // under the name counts as no settings file, silently.
@@ -21,14 +27,16 @@ void read_settings();
 
 // The whole text of the settings file for the given volumes: the five
 // lines every version of the game reads, then a line "Computer = N" when
-// the computer's level is not 0.
-std::string settings_text(int midi, int digi, int computer = 0);
+// the computer's level is not 0, then a line "Window = ..." when `window`
+// is not empty.
+std::string settings_text(int midi, int digi, int computer = 0, const char *window = "");
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
 // untouched on any failure). Returns false when nothing was written.
-bool write_settings_file(const char *path, int midi, int digi, int computer = 0);
+bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
 
-// Writes kirr.ini with the current volumes and level; silent on failure. A kirr.ini
-// that exists but could not be read at start-up is left as it is.
+// Writes kirr.ini with the current volumes, level and window setting;
+// silent on failure. A kirr.ini that exists but could not be read at
+// start-up is left as it is.
 void write_settings();

@@ -13,6 +13,8 @@
 #include "present/cycle254.h"
 #include "present/data_path.h"
 #include "present/datafile_check.h"
+#include "present/display.h"
+#include "present/display_mode.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -90,15 +92,15 @@ void start_up(int argc, char **argv)
 
     board_layer = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
     if (board_layer) composite = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    if (!board_layer || !composite) fatal_exit("Cannot reserve data memory.");
+    if (!board_layer || !composite || !create_game_screen()) fatal_exit("Cannot reserve data memory.");
 
     set_window_title("Kirr!");
     set_color_depth(8);
-    if (!have_display || set_gfx_mode(GFX_AUTODETECT, SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_WIDTH, SCREEN_HEIGHT) != 0)
+    if (!have_display || !open_display())
         fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     watch_close_button();
     watch_quit_signals();
 
-    set_palette(game_palette());
+    change_palette(game_palette());
     find_palette_roles();
 }

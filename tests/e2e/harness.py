@@ -108,10 +108,18 @@ def _kill_group(process, grace=0.0):
 # ---------------------------------------------------------------- the X server
 
 class Xvfb:
-    """A private X server on a free display; use as a context manager."""
+    """A private X server on a free display; use as a context manager.
+
+    The screen is 640x480 unless a size is given.  While `picture` holds a
+    (scale, left, top) place, grab() returns the game's 640x480 picture read
+    from there (one pixel of each scale x scale block), so that the checks
+    written for a 640x480 screen work on a scaled one; grab_display() always
+    returns the whole screen."""
 
     def __init__(self, width=SCREEN_WIDTH, height=SCREEN_HEIGHT, depth=24):
         self.geometry = "%dx%dx%d" % (width, height, depth)
+        self.width, self.height = width, height
+        self.picture = None
         self.process = None
         self.display = None
         self._log = None
@@ -184,6 +192,21 @@ class Xvfb:
         return wait_for(lambda: self.window(title), timeout, "a window titled %r" % title,
                         interval=interval)
 
+    def window_geometry(self, window):
+        """(width, height, x, y) of a window, as xwininfo reports it."""
+        result = self.run_tool("xwininfo", "-id", str(window))
+        for line in result.stdout.decode().splitlines():
+            if line.strip().startswith("-geometry"):
+                size, x, y = line.split()[1].replace("-", "+").split("+")[:3]
+                width, height = size.split("x")
+                return int(width), int(height), int(x), int(y)
+        raise RuntimeError("xwininfo gave no geometry: " + result.stderr.decode())
+
+    def wait_window_size(self, window, width, height, timeout=START_TIMEOUT):
+        return wait_for(lambda: self.window_geometry(window)[:2] == (width, height), timeout,
+                        "the window to become %dx%d (it is %dx%d)"
+                        % ((width, height) + self.window_geometry(window)[:2]))
+
     def close_window(self, title=WINDOW_TITLE):
         """Presses the window's close button (WM_DELETE_WINDOW)."""
         result = self.run_tool(tool("x_close"), title)
@@ -221,18 +244,40 @@ class Xvfb:
         self.key_up(key)
 
     def _xdotool_key(self, action, key):
-        result = self.run_tool("xdotool", action, key)
+        self._xdotool(action, key)
+
+    # -- the pointer
+
+    def point(self, x, y):
+        """Moves the pointer to a position on the screen."""
+        self._xdotool("mousemove", str(x), str(y))
+
+    def click(self, x, y, button=1, hold=0.1):
+        """Moves the pointer there and presses a button (1 left, 3 right),
+        held for `hold` seconds like a key."""
+        self.point(x, y)
+        self._xdotool("mousedown", str(button))
+        time.sleep(hold)
+        self._xdotool("mouseup", str(button))
+
+    def _xdotool(self, *args):
+        result = self.run_tool("xdotool", *args)
         if result.returncode != 0:
-            raise RuntimeError("xdotool %s %s failed: %s" % (action, key, result.stderr.decode()))
+            raise RuntimeError("xdotool %s failed: %s" % (" ".join(args), result.stderr.decode()))
 
     # -- the screen
 
-    def grab(self):
+    def grab_display(self):
         """The whole screen as an Image (exact RGB)."""
-        result = self.run_tool(tool("x_grab"))
+        result = self.run_tool(tool("x_grab"), timeout=60)
         if result.returncode != 0:
             raise RuntimeError("x_grab failed: " + result.stderr.decode())
         return Image.from_ppm(result.stdout)
+
+    def grab(self):
+        """The screen, or the game's picture on it when `picture` is set."""
+        whole = self.grab_display()
+        return whole.game_picture(*self.picture) if self.picture else whole
 
     def wait_screen(self, predicate, what, timeout=START_TIMEOUT, interval=0.1):
         """Grabs the screen until predicate(image) holds; returns that image."""
@@ -301,6 +346,33 @@ class Image:
 
     def is_all_black(self):
         return not any(self.rgb)
+
+    def game_picture(self, scale, left, top, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
+        """The picture shown scale times enlarged at (left, top): the top-left
+        pixel of each block, as an Image of width x height."""
+        out = bytearray(width * height * 3)
+        for y in range(height):
+            start = ((top + y * scale) * self.width + left) * 3
+            row = self.rgb[start:start + width * scale * 3]
+            for c in range(3):
+                out[y * width * 3 + c:(y + 1) * width * 3:3] = row[c::3 * scale]
+        return Image(width, height, out)
+
+    def broken_blocks(self, scale, left, top, width=SCREEN_WIDTH, height=SCREEN_HEIGHT):
+        """The picture rows (0..height-1) whose scale x scale blocks at (left,
+        top) are not each of one colour."""
+        broken = []
+        for y in range(height):
+            start = ((top + y * scale) * self.width + left) * 3
+            first = self.rgb[start:start + width * scale * 3]
+            same = all(self.rgb[start + k * self.width * 3:start + k * self.width * 3 + len(first)] == first
+                       for k in range(1, scale))
+            for c in range(3):
+                for k in range(1, scale):
+                    same = same and first[c::3 * scale] == first[3 * k + c::3 * scale]
+            if not same:
+                broken.append(y)
+        return broken
 
     def save_ppm(self, path):
         with open(path, "wb") as out:

@@ -353,10 +353,12 @@ class Session:
     the steps a player takes.  Use as a context manager."""
 
     def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None, preexec=None,
-                 prepare=None):
+                 prepare=None, screen=None):
         """preexec goes to harness.Game; prepare, when given, is called with
-        the GameFolder before the game starts (links, FIFOs)."""
+        the GameFolder before the game starts (links, FIFOs); screen is the
+        X server's size."""
         self.args = list(args)
+        self.screen = screen or (h.SCREEN_WIDTH, h.SCREEN_HEIGHT)
         self.data_files = data_files
         self.files = files
         self.preexec = preexec
@@ -366,7 +368,7 @@ class Session:
     def __enter__(self):
         self._stack = contextlib.ExitStack()
         try:
-            self.xvfb = self._stack.enter_context(h.Xvfb())
+            self.xvfb = self._stack.enter_context(h.Xvfb(*self.screen))
             self.folder = self._stack.enter_context(
                 h.GameFolder(data_files=self.data_files, files=self.files))
             if self.prepare:
