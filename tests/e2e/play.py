@@ -293,10 +293,14 @@ def text_shown(image, font_object, text, centre_x, top, ink, background):
 # ---------------------------------------------------------------- screens
 
 def menu_shown(image):
-    """The main menu, fully faded in: its picture on top and its first item."""
+    """The main menu, fully faded in: its picture on top and its first item,
+    with nothing written left of the items (the credits page, under the same
+    picture, has its lines there)."""
     picture = images()[MENU_PICTURE]
+    white = screen_colour(WHITE)
     return shows_picture(image, 0, 0, picture) and \
-        count_colour(image, screen_colour(WHITE), 155, 170, 485, 190) > 20
+        count_colour(image, white, 155, 170, 485, 190) > 20 and \
+        count_colour(image, white, 40, 150, 150, 330) == 0
 
 
 def select_shown(image):

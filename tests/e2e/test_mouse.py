@@ -110,13 +110,21 @@ class MenuScreens(MouseTest):
                     session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
                                         "MIDI %d and DIGI %d after a click at (%d, %d)" % (midi, digi, x, y),
                                         timeout=10)
+            # The computer's line steps the level as C does, wherever it is
+            # clicked.
+            for x, level in ((320, "Easy"), (40, "Medium")):
+                with self.subTest(computer=level):
+                    self.click(session, x, 135)
+                    session.wait_screen(lambda i: play.options_band_shown(i, 225, 215, level),
+                                        "the computer at %s after a click on its line" % level,
+                                        timeout=10)
             self.click(session, 320, 210)                  # "<ESC> To Return to Game"
             session.wait_screen(play.menu_shown, "the menu after a click on the ESC line", timeout=10)
             self.click(session, ITEM_X, OPTIONS_ITEM_Y)
-            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215), "the band again")
+            session.wait_screen(lambda i: play.options_band_shown(i, 225, 215, "Medium"), "the band again")
             self.click(session, 320, 262)                  # "<Q> To Quit to System"
             self.assertEqual(session.game.wait(), 0)
-            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (225, 215))
+            self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (225, 215) + "\nComputer = 2")
 
 
 class BlackBars(unittest.TestCase):

@@ -102,6 +102,20 @@ TEST(computer_setting, written_after_the_five_lines_and_read_back)
     rmdir(folder.c_str());
 }
 
+// With a Window line as well, the level's line comes first and each reader
+// finds its own line; the volumes are read as before.
+TEST(computer_setting, followed_by_the_window_line)
+{
+    std::string text = settings_text(120, 35, 3, "full");
+    EXPECT_EQ(text, FIVE_LINES + "\nComputer = 3\nWindow = full");
+    read_back r = read_text(text, 0);
+    EXPECT_EQ(r.level, 3);
+    EXPECT_EQ(r.midi, 120);
+    EXPECT_EQ(r.digi, 35);
+    EXPECT_EQ(r.echo, "MIDI volume: 120\nDIGI volume: 35\n");
+    EXPECT_EQ(settings_text(120, 35, 0, "2"), FIVE_LINES + "\nWindow = 2");
+}
+
 TEST(computer_setting, level_names_and_bounds)
 {
     const struct {
