@@ -177,6 +177,3 @@ int read_window_scale(const char *text)
     return scale > 0 && scale < 1000 ? static_cast<int>(scale) : LARGEST_FITTING_SCALE;
 }
 
-int window_scale_in_use() { return scale_in_use; }
-
-bool full_screen_in_use() { return filling_screen; }

@@ -47,11 +47,6 @@ void ask_display_switch();
 // one. A full screen that cannot be set leaves the window as it was.
 bool switch_display_if_asked();
 
-// What is on the desktop now: the window's scale (also while in full
-// screen: the one it goes back to) and whether the game fills the screen.
-int window_scale_in_use();
-bool full_screen_in_use();
-
 // Window versus whole screen on the X server: the window covers the desktop
 // (through the window manager when there is one) or goes back to being an
 // ordinary window.
