@@ -51,10 +51,23 @@ void lay_out(select_screen &s)
 int half_offset(int side) { return side == 1 ? 0 : 320; }
 int name_x(int side) { return side == 1 ? 160 : 480; }
 
-void draw_box(const select_screen &s, int side, int k, int colour)
+// The box around portrait k on the side's half, five pixels out from the
+// picture and down to below the stand line: where the cursor is drawn, what
+// a click hits and what the chosen card clears.
+struct portrait_box {
+    int left, top, right, bottom;
+};
+
+portrait_box box_of(const select_screen &s, int side, int k)
 {
     int dx = half_offset(side);
-    rect(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, colour);
+    return {s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5};
+}
+
+void draw_box(const select_screen &s, int side, int k, int colour)
+{
+    portrait_box b = box_of(s, side, k);
+    rect(game_screen, b.left, b.top, b.right, b.bottom, colour);
 }
 
 void draw_name(int side, const char *text)
@@ -68,9 +81,10 @@ int clicked_portrait(const select_screen &s, int side)
 {
     int x, y;
     if (!button_down_on_picture(LEFT_BUTTON, x, y)) return -1;
-    int dx = half_offset(side);
-    for (int k = 0; k < ROSTER_SIZE; ++k)
-        if (point_in(x, y, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5)) return k;
+    for (int k = 0; k < ROSTER_SIZE; ++k) {
+        portrait_box b = box_of(s, side, k);
+        if (point_in(x, y, b.left, b.top, b.right, b.bottom)) return k;
+    }
     return -1;
 }
 
@@ -112,7 +126,8 @@ void choose(const select_screen &s, int player)
     }
     play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
     int dx = half_offset(side);
-    rectfill(game_screen, s.x[k] - 5 + dx, s.top[k] - 5, s.x[k] + s.w[k] + 5 + dx, STAND_LINE + 5, black_index);
+    portrait_box b = box_of(s, side, k);
+    rectfill(game_screen, b.left, b.top, b.right, b.bottom, black_index);
     int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
     draw_sprite(game_screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
     chosen_character[player] = k;
