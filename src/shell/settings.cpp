@@ -53,14 +53,25 @@ bool names_computer(const char *text)
     return true;
 }
 
-}  // namespace
-
-void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer)
+// Hands each line of a settings file to `take`, from its first character
+// that is not a space. Lines are read in pieces of at most 79 characters,
+// each piece taken as a line of its own.
+template <typename Take>
+void each_setting_line(FILE *file, Take take)
 {
     char line[LINE_BUFFER_SIZE];
     while (std::fgets(line, sizeof line, file)) {
         const char *p = line;
         while (*p == ' ') ++p;
+        take(p);
+    }
+}
+
+}  // namespace
+
+void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer)
+{
+    each_setting_line(file, [&](const char *p) {
         int *target;
         if (*p == 'M' || *p == 'm') {
             target = &midi;
@@ -73,25 +84,21 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *compu
             // level gives level 0.
             const char *equals = names_computer(p) ? std::strchr(p, '=') : nullptr;
             if (computer && equals) *computer = valid_computer_level(read_number(equals + 1));
-            continue;
+            return;
         }
         const char *equals = std::strchr(p, '=');
-        if (!equals) continue;
+        if (!equals) return;
         *target = read_number(equals + 1);
         std::fprintf(echo, " %d\n", *target);
-    }
+    });
 }
 
 void read_window_setting_from(FILE *file)
 {
-    char line[LINE_BUFFER_SIZE];
-    while (std::fgets(line, sizeof line, file)) {
-        const char *p = line;
-        while (*p == ' ') ++p;
-        if (*p != 'W' && *p != 'w') continue;
-        const char *equals = std::strchr(p, '=');
+    each_setting_line(file, [](const char *p) {
+        const char *equals = *p == 'W' || *p == 'w' ? std::strchr(p, '=') : nullptr;
         if (equals) take_window_setting(equals + 1);
-    }
+    });
 }
 
 void read_settings()
