@@ -23,9 +23,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "board/computer.h"
-#include "board/rules.h"
-#include "shell/players.h"
+#include "rules/computer.h"
+#include "rules/rules.h"
+#include "session/players.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include <cstring>
 #include <vector>
 
-#include "board/board.h"
-#include "board/resolution.h"
-#include "board/status.h"
+#include "match/board.h"
+#include "match/resolution.h"
+#include "match/status.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/allegro.h"
@@ -47,7 +47,7 @@
 #include "present/palette_roles.h"
 #include "shell/main_cycle.h"
 #include "shell/match_setup.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "shell/settings.h"
+#include "session/settings.h"
 
 namespace {
 FILE *echo;

@@ -18,7 +18,7 @@
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "review_png.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "present/allegro.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 fighter fighters[3] = {
     {0, GROUND_LINE, 0},

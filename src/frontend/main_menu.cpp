@@ -16,7 +16,7 @@
 #include "present/pointer.h"
 #include "present/sound.h"
 #include "shell/exits.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "present/palette_roles.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

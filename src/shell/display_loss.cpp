@@ -8,7 +8,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "shell/settings.h"
+#include "session/settings.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "present/cycle254.h"
 #include "present/display_mode.h"
 #include "present/layers.h"
-#include "shell/players.h"
-#include "shell/settings.h"
+#include "session/players.h"
+#include "session/settings.h"
 
 DATAFILE *images = nullptr;
 

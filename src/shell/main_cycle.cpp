@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "board/match.h"
+#include "match/match.h"
 #include "fighters/roster.h"
 #include "frontend/character_select.h"
 #include "frontend/main_menu.h"
@@ -11,7 +11,7 @@
 #include "present/datafile_check.h"
 #include "shell/exits.h"
 #include "shell/match_setup.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 void load_characters()
 {

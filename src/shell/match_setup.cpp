@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/board.h"
+#include "match/board.h"
 #include "fighters/fighters.h"
 #include "present/allegro.h"
 #include "present/assets.h"

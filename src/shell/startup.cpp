@@ -22,8 +22,8 @@
 #include "shell/command_line.h"
 #include "shell/display_loss.h"
 #include "shell/exits.h"
-#include "shell/players.h"
-#include "shell/settings.h"
+#include "session/players.h"
+#include "session/settings.h"
 
 namespace {
 

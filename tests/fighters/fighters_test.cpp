@@ -7,13 +7,13 @@
 #include <climits>
 #include <cstring>
 
-#include "board/board.h"
-#include "board/resolution.h"
+#include "match/board.h"
+#include "match/resolution.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
-#include "shell/players.h"
+#include "session/players.h"
 #include "support/game_fixture.h"
 
 namespace {

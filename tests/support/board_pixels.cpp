@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/board_pixels.h"
 
-#include "board/board.h"
+#include "match/board.h"
 #include "present/layers.h"
 #include "present/palette_roles.h"
 #include "support/fake_data.h"

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "board/board.h"
+#include "match/board.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/assets.h"
 #include "present/layers.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 void choose_character(int player, int character)
 {

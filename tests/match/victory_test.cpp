@@ -2,7 +2,7 @@
 // The victory banner's squeeze and spring-back places.
 #include <gtest/gtest.h>
 
-#include "board/victory.h"
+#include "match/victory.h"
 
 namespace {
 

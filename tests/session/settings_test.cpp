@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "shell/settings.h"
+#include "session/settings.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/match.h"
+#include "match/match.h"
 
-#include "board/board.h"
-#include "board/resolution.h"
-#include "board/status.h"
-#include "board/turn.h"
-#include "board/victory.h"
+#include "match/board.h"
+#include "match/resolution.h"
+#include "match/status.h"
+#include "match/turn.h"
+#include "match/victory.h"
 #include "frontend/options_overlay.h"
 #include "present/catalogue.h"
 #include "present/sound.h"

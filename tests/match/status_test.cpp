@@ -6,9 +6,9 @@
 #include <cstring>
 #include <string>
 
-#include "board/board.h"
-#include "board/status.h"
-#include "shell/players.h"
+#include "match/board.h"
+#include "match/status.h"
+#include "session/players.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // outline appear on the board layer, and how counts and scores follow.
 #include <gtest/gtest.h>
 
-#include "board/board.h"
+#include "match/board.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "support/board_pixels.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "board/computer.h"
-#include "board/rules.h"
-#include "board/search.h"
+#include "rules/computer.h"
+#include "rules/rules.h"
+#include "rules/search.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/status.h"
+#include "match/status.h"
 
 #include <cstdio>
 
-#include "board/board.h"
+#include "match/board.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/layers.h"
 #include "present/palette_roles.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 void format_status_lines(char line_1[STATUS_LINE_SIZE], char line_2[STATUS_LINE_SIZE])
 {

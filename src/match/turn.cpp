@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/turn.h"
+#include "match/turn.h"
 
 #include <cstdlib>
 
-#include "board/board.h"
-#include "board/computer.h"
+#include "match/board.h"
+#include "rules/computer.h"
 #include "fighters/fighters.h"
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
@@ -15,7 +15,7 @@
 #include "present/screenshot.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

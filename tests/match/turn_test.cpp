@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "board/board.h"
-#include "board/turn.h"
+#include "match/board.h"
+#include "match/turn.h"
 #include "support/game_fixture.h"
 
 namespace {

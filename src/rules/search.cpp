@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/search.h"
+#include "rules/search.h"
 
 #include <cstdlib>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "present/display_mode.h"
-#include "shell/settings.h"
+#include "session/settings.h"
 
 namespace {
 

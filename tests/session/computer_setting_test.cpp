@@ -10,8 +10,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "shell/players.h"
-#include "shell/settings.h"
+#include "session/players.h"
+#include "session/settings.h"
 
 namespace {
 

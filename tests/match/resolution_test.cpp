@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "board/board.h"
-#include "board/resolution.h"
-#include "board/victory.h"
+#include "match/board.h"
+#include "match/resolution.h"
+#include "match/victory.h"
 #include "fighters/fighters.h"
 #include "present/allegro.h"
 #include "present/catalogue.h"

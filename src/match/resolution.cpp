@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/resolution.h"
+#include "match/resolution.h"
 
-#include "board/board.h"
-#include "board/status.h"
+#include "match/board.h"
+#include "match/status.h"
 #include "fighters/fighters.h"
 #include "present/allegro.h"
 #include "present/catalogue.h"
 #include "present/pacing.h"
 #include "present/sound.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/victory.h"
+#include "match/victory.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "board/board.h"
+#include "match/board.h"
 #include "fighters/fighters.h"
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -15,7 +15,7 @@
 #include "present/palette_roles.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/computer.h"
+#include "rules/computer.h"
 
 #include <cstdlib>
 

@@ -2,8 +2,8 @@
 // The computer player's levels: 0 the random player, 1 to 3 a search that
 // looks further and sees more at each level.
 #pragma once
-#include "board/rules.h"
-#include "board/search.h"
+#include "rules/rules.h"
+#include "rules/search.h"
 
 // Level 0: a random cell that is not a wall and, on an empty cell, a wall
 // one time in five when the player may drop one. Draws a column and a row

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/rules.h"
+#include "rules/rules.h"
 
 const int capacity[CELLS] = {
     2, 3, 3, 2,  // column 0, rows 0..3

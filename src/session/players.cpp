@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/players.h"
+#include "session/players.h"
 
 int game_mode = TWO_PLAYER_GAME;
 int computer_level = 0;

@@ -2,7 +2,7 @@
 // The board of the match being played and the operations that change a
 // cell and redraw its picture on the board layer.
 #pragma once
-#include "board/rules.h"
+#include "rules/rules.h"
 
 constexpr int BOARD_ORIGIN_X = 16;
 constexpr int BOARD_ORIGIN_Y = 0;

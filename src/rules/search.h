@@ -4,7 +4,7 @@
 // by a count of boards played, never by the clock, so the same board and
 // the same random() state always give the same move.
 #pragma once
-#include "board/rules.h"
+#include "rules/rules.h"
 
 // How far a level looks and what it sees.
 struct search_budget {

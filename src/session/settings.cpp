@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/settings.h"
+#include "session/settings.h"
 
 #include <atomic>
 #include <cctype>
@@ -10,7 +10,7 @@
 #include "present/folder_files.h"
 #include "present/display_mode.h"
 #include "present/sound.h"
-#include "shell/players.h"
+#include "session/players.h"
 
 namespace {
 

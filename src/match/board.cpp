@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/board.h"
+#include "match/board.h"
 
 #include "present/allegro.h"
 #include "present/assets.h"
