@@ -89,8 +89,7 @@ int play_victory(int winner)
     }
 
     put_fighters_on_ground();
-    fighters[loser].frame = KNOCKED_DOWN_FRAME;
-    fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
+    knock_down(loser);
     fighters[winner].frame = STANCE_FRAME_A;
     for (int s = 0; s <= 90; s += 10) show_banner_frame(banner, squeezed_banner(winner, s));
     fighters[winner].frame = VICTORY_FRAME;
