@@ -170,7 +170,10 @@ void human_turn(turn_state &t)
             wait_key_released(KEY_W);
             wait_buttons_released();
         }
-        if (key[KEY_F1]) save_screenshot();
+        if (key[KEY_F1])
+            save_screenshot();
+        else
+            screenshot_key_released();
         if (step_ticks() > 15) refresh_due = true;
         if (refresh_due) {
             refresh_frame();

@@ -9,6 +9,7 @@
 #include "shell/greeting.h"
 
 bool no_sound = false;
+bool use_home_folder = false;
 
 namespace {
 
@@ -37,6 +38,7 @@ void handle_arguments(int argc, char **argv)
         }
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
         if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
+        if (std::strcmp(argv[i], "-home") == 0) use_home_folder = true;
         if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
     }
 }

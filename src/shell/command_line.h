@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: "?" asks for the usage line, "!" turns sound off,
 // "-greet" prints the console greeting instead of starting the game,
-// "-window N" and "-fullscreen" choose how this run is shown.
+// "-window N" and "-fullscreen" choose how this run is shown, "-home" keeps
+// the game's files in its own folder among the user's files (the desktop
+// entry starts the game with it) instead of the current folder.
 #pragma once
 
 extern bool no_sound;
+extern bool use_home_folder;
 
 constexpr const char *USAGE_MESSAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n";
 

@@ -15,6 +15,7 @@
 #include "present/datafile_check.h"
 #include "present/display.h"
 #include "present/display_mode.h"
+#include "present/home_folder.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -66,6 +67,15 @@ void start_sound()
         install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
 }
 
+// With -home, kirr.ini and kirr_pic.pcx live in the game's own folder; when
+// it cannot be made or entered, one line says why and the current folder
+// serves as without the switch.
+void go_to_home_folder()
+{
+    home_folder_entry entry = enter_home_folder();
+    if (!entry.message.empty()) std::fprintf(stderr, "Kirr!: %s\n", entry.message.c_str());
+}
+
 }  // namespace
 
 void start_up(int argc, char **argv)
@@ -83,6 +93,7 @@ void start_up(int argc, char **argv)
     game_mode = TWO_PLAYER_GAME;
     no_sound = false;
     handle_arguments(argc, argv);
+    if (use_home_folder) go_to_home_folder();
     if (have_display) start_sound();
 
     read_settings();
