@@ -15,7 +15,6 @@
 #include "present/palette_roles.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/exits.h"
 #include "session/players.h"
 
 namespace {
@@ -126,7 +125,7 @@ void flash_item(int item)
 
 }  // namespace
 
-void main_menu()
+bool main_menu()
 {
     enter_menu();
     bool faded_in = false;
@@ -148,13 +147,13 @@ void main_menu()
         case OPTIONS_ITEM: {
             int result;
             options_overlay(&result);
-            if (result == OPTIONS_QUIT) normal_exit();
+            if (result == OPTIONS_QUIT) return false;
             break;
         }
         case QUIT_ITEM:
-            normal_exit();
+            return false;
         default:
-            return;
+            return true;
         }
     }
 }

@@ -4,9 +4,10 @@
 #include <cstdlib>
 
 #include "match/board.h"
+#include "match/frame.h"
 #include "rules/computer.h"
 #include "fighters/fighters.h"
-#include "frontend/options_overlay.h"
+#include "match/options_band.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
@@ -70,7 +71,7 @@ void computer_turn(turn_state &t)
         else
             ++t.row;
         wait_ticks(15);
-        if (key[KEY_ESC]) options_overlay(&t.result);
+        if (key[KEY_ESC]) open_options_band(&t.result);
     }
     if (chosen == DROP_WALL) {
         --match.walls_left[t.player];
@@ -121,7 +122,7 @@ void human_turn(turn_state &t)
         else if (ticks > 10)
             hide_cursor(t);
         random();
-        if (key[KEY_ESC]) options_overlay(&t.result);
+        if (key[KEY_ESC]) open_options_band(&t.result);
 
         int step_column = 0, step_row = 0;
         if (take_step_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
