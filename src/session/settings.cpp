@@ -3,9 +3,13 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <climits>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "present/folder_files.h"
 #include "present/display_mode.h"
@@ -129,14 +133,34 @@ std::string settings_text(int midi, int digi, int computer, const char *window)
     return text;
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+int save_settings_file(const char *path, int midi, int digi, int computer, const char *window)
 {
     std::string text = settings_text(midi, digi, computer, window);
     return replace_file(path, text.data(), text.size());
 }
 
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+{
+    return save_settings_file(path, midi, digi, computer, window) == 0;
+}
+
 void write_settings()
 {
-    if (settings_may_be_rewritten)
-        write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level, describe_window_setting().text);
+    constexpr const char *NOT_SAVED = "the settings were not saved";
+    if (settings_may_be_rewritten) {
+        int error = save_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level,
+                                       describe_window_setting().text);
+        report_unsaved(NOT_SAVED, SETTINGS_FILE, error);
+        return;
+    }
+    // A kirr.ini that could not be read at start-up is kept as it is; the
+    // player hears why when it still cannot be read. Settings never read
+    // (an exit before start-up got that far) leave nothing to say.
+    struct stat found;
+    if (stat(SETTINGS_FILE, &found) != 0 || !S_ISREG(found.st_mode)) return;
+    int fd = open(SETTINGS_FILE, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0)
+        close(fd);
+    else
+        report_unsaved(NOT_SAVED, SETTINGS_FILE, errno);
 }

@@ -33,10 +33,13 @@ std::string settings_text(int midi, int digi, int computer = 0, const char *wind
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
-// untouched on any failure). Returns false when nothing was written.
+// untouched on any failure). Returns 0, or why nothing was written (as
+// replace_file tells it).
+int save_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
+// The same, true when the file was written.
 bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
 
-// Writes kirr.ini with the current volumes, level and window setting;
-// silent on failure. A kirr.ini that exists but could not be read at
-// start-up is left as it is.
+// Writes kirr.ini with the current volumes, level and window setting. A
+// kirr.ini that exists but could not be read at start-up is left as it is.
+// When the settings are not saved, one line on standard error says why.
 void write_settings();

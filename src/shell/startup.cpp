@@ -15,6 +15,7 @@
 #include "present/datafile_check.h"
 #include "present/display.h"
 #include "present/display_mode.h"
+#include "present/home_folder.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -67,6 +68,15 @@ void start_sound()
         install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
 }
 
+// With -home, kirr.ini and kirr_pic.pcx live in the game's own folder; when
+// it cannot be made or entered, one line says why and the current folder
+// serves as without the switch.
+void go_to_home_folder()
+{
+    home_folder_entry entry = enter_home_folder();
+    if (!entry.message.empty()) std::fprintf(stderr, "Kirr!: %s\n", entry.message.c_str());
+}
+
 }  // namespace
 
 void start_up(int argc, char **argv)
@@ -84,7 +94,10 @@ void start_up(int argc, char **argv)
     game_mode = TWO_PLAYER_GAME;
     no_sound = false;
     handle_arguments(argc, argv);
+    // The recording files are named from the folder the game was started
+    // in, so they are opened before -home moves to the game's own folder.
     prepare_recordings();
+    if (use_home_folder) go_to_home_folder();
     if (have_display) start_sound();
 
     read_settings();
