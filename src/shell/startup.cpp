@@ -40,9 +40,10 @@ void open_standard_descriptors()
     }
 }
 
-// With no X display Allegro's normal start fails and later calls would
-// crash; the display-less system keeps the command line working, and the
-// graphics mode then fails in the usual way.
+// Brings up Allegro with its timer and keyboard. With no X display its
+// normal start fails and later calls would crash; the display-less system
+// keeps the command line working, and the graphics mode then fails in the
+// usual way.
 // The library's start puts its own handlers on SIGINT and SIGTERM, which
 // shut the library down inside the handler (and can deadlock or abort
 // there): the quit signals are held while it starts and its threads are
