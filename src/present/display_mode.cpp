@@ -160,7 +160,9 @@ bool switch_display_if_asked()
 window_setting_text describe_window_setting()
 {
     window_setting_text d = {};
-    if (full_screen)
+    if (full_screen && window_scale != LARGEST_FITTING_SCALE)
+        std::snprintf(d.text, sizeof d.text, "full %d", window_scale);
+    else if (full_screen)
         std::snprintf(d.text, sizeof d.text, "full");
     else if (window_scale != LARGEST_FITTING_SCALE)
         std::snprintf(d.text, sizeof d.text, "%d", window_scale);
@@ -171,7 +173,15 @@ void take_window_setting(const char *value)
 {
     while (std::isspace(static_cast<unsigned char>(*value))) ++value;
     full_screen = strncasecmp(value, "full", 4) == 0;
-    if (!full_screen) window_scale = read_window_scale(value);
+    if (!full_screen) {
+        window_scale = read_window_scale(value);
+        return;
+    }
+    // "full" alone keeps the scale read so far; a scale after it is the
+    // window F11 goes back to.
+    const char *after = value + 4;
+    while (std::isspace(static_cast<unsigned char>(*after))) ++after;
+    if (std::isdigit(static_cast<unsigned char>(*after))) window_scale = read_window_scale(after);
 }
 
 int read_window_scale(const char *text)

@@ -8,6 +8,10 @@ extern int midi_volume;  // music, as the settings file and the options keep it
 extern int digi_volume;  // effects
 
 constexpr int DEFAULT_VOLUME = 220;
+// The range the options band steps a volume in; a volume read from the
+// settings file is brought into it.
+constexpr int LOWEST_VOLUME = 0;
+constexpr int LOUDEST_VOLUME = 255;
 
 // The library's volume argument for a setting: above 255 plays at the
 // maximum, a negative setting leaves the library's volume as it was.
