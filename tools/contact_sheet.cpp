@@ -4,7 +4,7 @@
 // draws every picture onto contact sheets (PNG) and lists every object with
 // its kind and size. Also composes a board screen and the menu, help and
 // credits screens the way the game lays them out, for a look at the whole.
-#include <allegro.h>
+#include "present/allegro.h"
 
 #include <cstdio>
 #include <string>

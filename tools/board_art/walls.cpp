@@ -4,8 +4,8 @@
 // quadrants of a cell join into one wall, so the courses and joints repeat
 // every 32 x 31 pixels. As the wall soaks up pieces it cracks, its blocks
 // lose corners and then fall out, and at the last stage dust and crumbs lie
-// at its foot. The damage has colours of its own: fresh breaks in the pale
-// warm grey of unweathered stone, dark holes and splits, dust.
+// at its foot. The damage has colours of its own: fresh breaks and dust in
+// the pale warm tone of unweathered stone, dark holes and splits.
 #include <algorithm>
 #include <cmath>
 
@@ -83,7 +83,7 @@ void draw_crack(image &img, const crack &c)
         int x = int(std::lround(float(c.x0) + float(c.x1 - c.x0) * t + jitter * 0.7f));
         int y = int(std::lround(float(c.y0) + float(c.y1 - c.y0) * t - jitter * 0.7f));
         img.set(x, y, uint8_t(pal::SHADOW));
-        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::STONE, 8)));
+        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::STONE, 6)));
     }
 }
 
@@ -94,7 +94,7 @@ void dust_at_foot(image &img)
         float mound = 2.0f + 2.5f * fractal_noise(float(x) / 6.0f, 0.5f, 91, 2, 6, 0);
         for (int y = QUADRANT_H - 1; y >= QUADRANT_H - int(mound); --y) {
             float level = 9.0f + float(QUADRANT_H - 1 - y) * 0.8f - float(x) * 0.05f;
-            uint8_t c = ramp_dithered(pal::GREY, level, x, y);
+            uint8_t c = ramp_dithered(pal::SAND, level - 2.0f, x, y);
             if (hash_unit(x, y, 92) < 0.18f) c = uint8_t(pal::ramp(pal::STONE, 4));  // crumbs of stone
             img.set(x, y, c);
         }
@@ -135,13 +135,13 @@ image make_wall(int hits_left)
                 uint8_t c = fy < 2 ? uint8_t(pal::SHADOW) : ramp_dithered(pal::STONE, level, x, y);
                 if (back_joint && fy >= 2) c = uint8_t(pal::SHADOW);
                 if (hits_left == 1 && fy >= b.h - 2 && hash_unit(x, y, 88) < 0.5f)
-                    c = uint8_t(pal::ramp(pal::GREY, 7));  // crumbs in the bottom of the hole
+                    c = uint8_t(pal::ramp(pal::SAND, 4));  // crumbs in the bottom of the hole
                 img.set(x, y, c);
                 continue;
             }
             if (chipped(b, fx, fy, hits_left)) {
-                // A fresh break: the pale stone under the weathered face.
-                img.set(x, y, ramp_dithered(pal::GREY, 10.5f - float(fx + fy) * 0.5f, x, y));
+                // A fresh break: the pale warm stone under the weathered face.
+                img.set(x, y, ramp_dithered(pal::SAND, 7.5f - float(fx + fy) * 0.6f, x, y));
                 continue;
             }
             // Worn walls darken with soot and pits.
