@@ -173,9 +173,13 @@ class WinningMatch(MatchTest):
                             "the critical outline should cycle through blue and red: saw %s"
                             % sorted(colours))
 
-            # Player 2 fills the corner: it explodes, player 1 has nothing left.
-            session.press("Return")
-            self.check_victory(session, "blue", PLAYER_2)
+            # Player 2 fills the corner: it explodes, player 1 has nothing
+            # left. The drop shows at the press, Enter still down.
+            session.xvfb.key_down("Return")
+            try:
+                self.check_victory(session, "blue", PLAYER_2)
+            finally:
+                session.xvfb.key_up("Return")
 
             session.press("Escape")       # (the demonstration's test uses Space)
             session.wait_menu()
