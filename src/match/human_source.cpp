@@ -7,7 +7,11 @@
 #include "match/cursor.h"
 #include "match/options_band.h"
 #include "present/allegro.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
+#include "present/display.h"
+#include "present/input_events.h"
+#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/pointer.h"
 #include "present/screenshot.h"
@@ -62,7 +66,46 @@ struct human_turn {
     int column = 0, row = 0;
     bool dropped = false;
     bool wall = false;
+    const match_state *match = nullptr;
 };
+
+// The hint: the cursor walks to the move the Hard level would make here,
+// click by click, and stays there; a wall shows in the cell as it would
+// stand, on the screen only, until the next refresh. Nothing is dropped.
+void show_hint(human_turn &t)
+{
+    board_move hint = move_hard_would_make(*t.match);
+    int column = cell_column(hint.cell), row = cell_row(hint.cell);
+    refresh_turn_frame();
+    walk_cursor(t.player, t.column, t.row, column, row, &t.result);
+    t.column = column;
+    t.row = row;
+    if (hint.wall) {
+        BITMAP *wall = image_bitmap(WALL_PICTURE_3);
+        for (int q = 0; q < 4; ++q)
+            blit(wall, game_screen, 0, 0, cell_x(column) + (q % 2) * QUADRANT_WIDTH,
+                 cell_y(row) + (q / 2) * QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
+        update_display();
+    }
+    start_step();
+}
+
+// The keys of a human turn that are no drop: U or Ctrl+Z takes back, Ctrl+Y
+// or Ctrl+Shift+Z puts back, H shows the hint. Pressed while the computer
+// walked or a chain ran, they wait in the queue for this turn.
+void take_turn_keys(human_turn &t)
+{
+    input_event event;
+    while (t.result == OPTIONS_BACK_TO_GAME && next_input(event)) {
+        bool ctrl = event.modifiers & CTRL_HELD, shift = event.modifiers & SHIFT_HELD;
+        if (is_key_press(event, KEY_U) || (ctrl && !shift && is_key_press(event, KEY_Z)))
+            t.result = TURN_TAKE_BACK;
+        else if ((ctrl && is_key_press(event, KEY_Y)) || (ctrl && shift && is_key_press(event, KEY_Z)))
+            t.result = TURN_PUT_BACK;
+        else if (!ctrl && is_key_press(event, KEY_H))
+            show_hint(t);
+    }
+}
 
 // One pass of the turn: the cursor blinks, the keys and the pointer are
 // read, and the frame is refreshed when a step, a drop or the blink asks.
@@ -75,6 +118,8 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
         hide_cursor(t.player, t.column, t.row);
     random();  // the cosmetic draws follow the player's pace
     if (key[KEY_ESC]) open_options_band(&t.result);
+    take_turn_keys(t);
+    if (t.result != OPTIONS_BACK_TO_GAME) return;
 
     int step_column = 0, step_row = 0;
     if (direction_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
@@ -142,6 +187,7 @@ int play_human_turn(const match_state &m, int player, board_move &move)
 {
     wait_drop_keys_released();
     human_turn t{m.position.board, player};
+    t.match = &m;
     start_step();
     take_note_of_pointer();
     bool refresh_due = false;
