@@ -27,6 +27,11 @@ void draw_texts()
     FONT *font = image_font(MAIN_FONT);
     char line[80];
     textout_centre(game_screen, font, "Options", 320, 106, INK_COLOUR);
+    // The match's keys for taking back and putting back, small, either
+    // side of the title.
+    FONT *small = image_font(STATUS_FONT);
+    textout(game_screen, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
+    textout_right(game_screen, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
     std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
     textout_centre(game_screen, font, line, 320, 154, INK_COLOUR);
     std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);

@@ -7,8 +7,11 @@
 #include "match/cursor.h"
 #include "match/options_band.h"
 #include "present/allegro.h"
-#include "present/input_events.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
+#include "present/display.h"
+#include "present/input_events.h"
+#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/pointer.h"
 #include "present/screenshot.h"
@@ -53,7 +56,50 @@ struct human_turn {
     int column = 0, row = 0;
     bool dropped = false;
     bool wall = false;
+    const match_state *match = nullptr;
 };
+
+// The hint: the cursor walks to the move the Hard level would make here,
+// click by click, and stays there; a wall shows in the cell as it would
+// stand, on the screen only, until the next refresh. Nothing is dropped.
+void show_hint(human_turn &t)
+{
+    board_move hint = move_hard_would_make(*t.match);
+    int column = cell_column(hint.cell), row = cell_row(hint.cell);
+    refresh_turn_frame();
+    walk_cursor(t.player, t.column, t.row, column, row, &t.result);
+    t.column = column;
+    t.row = row;
+    if (hint.wall) {
+        BITMAP *wall = image_bitmap(WALL_PICTURE_3);
+        for (int q = 0; q < 4; ++q)
+            blit(wall, game_screen, 0, 0, cell_x(column) + (q % 2) * QUADRANT_WIDTH,
+                 cell_y(row) + (q / 2) * QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
+        update_display();
+    }
+    start_step();
+}
+
+// U or Ctrl+Z takes back, Ctrl+Y or Ctrl+Shift+Z puts back; 0 for any
+// other press.
+int take_back_request(const input_event &event)
+{
+    bool ctrl = event.modifiers & CTRL_HELD, shift = event.modifiers & SHIFT_HELD;
+    if (is_key_press(event, KEY_U) || (ctrl && !shift && is_key_press(event, KEY_Z))) return TURN_TAKE_BACK;
+    if ((ctrl && is_key_press(event, KEY_Y)) || (ctrl && shift && is_key_press(event, KEY_Z))) return TURN_PUT_BACK;
+    return 0;
+}
+
+// The keys of a human turn that are no drop: taking back, putting back and
+// H for the hint.
+void take_turn_key(human_turn &t, const input_event &event)
+{
+    int request = take_back_request(event);
+    if (request)
+        t.result = request;
+    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H))
+        show_hint(t);
+}
 
 // One pass of the turn: the cursor blinks, the next press and the pointer
 // are taken, and the frame is refreshed when a step, a drop or the blink
@@ -70,6 +116,8 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
     input_event event;
     if (!next_input(event)) event.code = 0;  // no press: nothing below matches
     if (is_key_press(event, KEY_ESC)) open_options_band(&t.result);
+    if (t.result == OPTIONS_BACK_TO_GAME) take_turn_key(t, event);
+    if (t.result != OPTIONS_BACK_TO_GAME) return;
 
     int step_column = 0, step_row = 0;
     if (direction_press(event, KEY_UP, t.row > 0, t.player)) step_row = -1;
@@ -137,10 +185,16 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
 int play_human_turn(const match_state &m, int player, board_move &move)
 {
     // Presses made before the turn (during a chain reaction, a computer's
-    // walk) are not for it; a key still down from the last drop makes no
-    // press until it is let go and pressed again.
-    forget_input();
+    // walk) are not for it, but for a request to take back or put back,
+    // which waits for this turn; a key still down from the last drop makes
+    // no press until it is let go and pressed again.
+    int waiting_request = 0;
+    input_event early;
+    while (next_input(early))
+        if (int request = take_back_request(early)) waiting_request = request;
+    if (waiting_request) return waiting_request;
     human_turn t{m.position.board, player};
+    t.match = &m;
     start_step();
     take_note_of_pointer();
     bool refresh_due = false;

@@ -4,6 +4,12 @@
 #include "match/computer_source.h"
 #include "match/human_source.h"
 #include "match/match_loop.h"
+#include "present/allegro.h"
+#include "present/input_events.h"
+#include "present/pacing.h"
+#include "present/screenshot.h"
+#include "present/recording_file.h"
+#include "session/replays.h"
 #include "session/players.h"
 
 move_source source_for_game_mode(int player)
@@ -11,8 +17,57 @@ move_source source_for_game_mode(int player)
     return is_computer(player) ? computer_source(LEVEL_FROM_OPTIONS) : human_source();
 }
 
+// The match as a recording names it: who played, the seed, the moves.
+match_record record_of(const match_outcome &outcome)
+{
+    match_record record;
+    record.seed = outcome.seed;
+    record.game_mode = game_mode;
+    record.level[1] = record.level[2] = valid_computer_level(computer_level);
+    record.character[1] = chosen_character[1];
+    record.character[2] = chosen_character[2];
+    record.backdrop = match_backdrop;
+    record.moves = outcome.moves;
+    record.winner = outcome.end == MATCH_WON ? outcome.winner : 0;
+    return record;
+}
+
 int play_match()
 {
     match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
+    if (recording_matches()) record_text(recording_text(record_of(outcome)));
     return outcome.end == MATCH_QUIT ? 0 : 1;
+}
+
+// An unfinished match's last position stays on the screen until Space or
+// Enter goes on (ESC or Q stop); F1 saves the screenshot meanwhile.
+int hold_last_position()
+{
+    for (;;) {
+        input_event event;
+        while (next_input(event)) {
+            if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_Q)) return TURN_QUIT;
+            if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return TURN_TO_MENU;
+            if (is_key_press(event, KEY_F1)) save_screenshot();
+        }
+        idle_moment();
+    }
+}
+
+bool replay_match(const match_record &record)
+{
+    move_source player = replay_source(record.moves);
+    auto next_move = player.next_move;
+    std::size_t recorded = record.moves.size();
+    // ESC or Q, pressed at any moment of the replay, stops it before the
+    // next move.
+    player.next_move = [next_move, recorded](const match_state &m, int mover, board_move &move) {
+        input_event event;
+        while (next_input(event))
+            if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_Q)) return static_cast<int>(TURN_QUIT);
+        if (m.moves.size() >= recorded) return hold_last_position();
+        return next_move(m, mover, move);
+    };
+    match_outcome outcome = play_match_with(player, player, record.seed);
+    return outcome.end != MATCH_QUIT;
 }

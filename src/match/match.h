@@ -4,10 +4,17 @@
 // victory banner.
 #pragma once
 #include "match/move_source.h"
+#include "rules/recording.h"
 
 // The player's source in the current game mode: the computer at the
 // options' level, or the person at the keyboard.
 move_source source_for_game_mode(int player);
 
-// Returns 1 to go back to the menu, 0 to quit the program.
+// Returns 1 to go back to the menu, 0 to quit the program. With -record
+// the match is added to the recording file once it ends.
 int play_match();
+
+// Plays a recorded match on the screen the match set-up prepared, at the
+// pace of a match, both players' moves walked and dropped as recorded.
+// False when the player stopped it (ESC or Q).
+bool replay_match(const match_record &record);

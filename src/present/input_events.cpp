@@ -114,7 +114,7 @@ bool is_button_press(const input_event &event, pointer_button button, int &x, in
 
 bool key_held(int key_code) { return key[key_code] != 0; }
 
-bool shift_held() { return (key_shifts & KB_SHIFT_FLAG) || key[KEY_LSHIFT] || key[KEY_RSHIFT]; }
+bool shift_key_held() { return (key_shifts & KB_SHIFT_FLAG) || key[KEY_LSHIFT] || key[KEY_RSHIFT]; }
 
 void wait_key_or_click(int key_code)
 {

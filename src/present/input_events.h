@@ -30,7 +30,7 @@ bool is_button_press(const input_event &event, pointer_button button, int &x, in
 // Whether the key is down now.
 bool key_held(int key_code);
 // Whether either Shift key is down now.
-bool shift_held();
+bool shift_key_held();
 
 // Waits for a press of the key or a left click on the picture; a key that is
 // already down ends the wait at once.

@@ -2,3 +2,5 @@
 #include "session/replays.h"
 
 std::vector<match_record> matches_to_replay;
+int next_backdrop = 0;
+int match_backdrop = 1;

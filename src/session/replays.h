@@ -7,3 +7,8 @@
 #include "rules/recording.h"
 
 extern std::vector<match_record> matches_to_replay;
+
+// The backdrop (1..6) the next match set-up shows, 0 for one at random;
+// and the one the match in play shows.
+extern int next_backdrop;
+extern int match_backdrop;

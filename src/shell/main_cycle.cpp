@@ -11,9 +11,11 @@
 #include "frontend/options_overlay.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
+#include "present/input_events.h"
 #include "shell/exits.h"
 #include "shell/match_setup.h"
 #include "session/players.h"
+#include "session/replays.h"
 
 void load_characters()
 {
@@ -30,9 +32,35 @@ void load_characters()
     }
 }
 
+namespace {
+
+// -replay: each recorded match with its characters, backdrop and level,
+// then the program ends as at a normal exit; ESC or Q ends it sooner.
+void replay_recorded_matches()
+{
+    for (const match_record &record : matches_to_replay) {
+        game_mode = record.game_mode;
+        computer_level = record.level[2];
+        for (int player = 1; player <= 2; ++player) {
+            chosen_character[player] = record.character[player] % ROSTER_SIZE;
+            std::strcpy(display_name[player], roster[chosen_character[player]].display_name);
+        }
+        next_backdrop = record.backdrop;
+        forget_input();
+        install_cycle254();
+        load_characters();
+        setup_match();
+        if (!replay_match(record)) break;
+    }
+    normal_exit();
+}
+
+}  // namespace
+
 void run_main_cycle()
 {
     set_options_band(options_overlay);
+    if (!matches_to_replay.empty()) replay_recorded_matches();
     for (;;) {
         if (!main_menu()) normal_exit();
         character_select();

@@ -9,6 +9,7 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/background_picture.h"
+#include "session/replays.h"
 #include "present/cycle254.h"
 #include "present/display.h"
 #include "present/fade.h"
@@ -49,7 +50,9 @@ void setup_match()
     change_colour(CYCLED_COLOUR, blue);
     reset_cycle254();
 
-    BITMAP *picture = backdrop_picture(static_cast<int>(random() % BACKDROP_COUNT) + 1);
+    match_backdrop = next_backdrop > 0 && next_backdrop <= BACKDROP_COUNT ? next_backdrop
+                                                                          : static_cast<int>(random() % BACKDROP_COUNT) + 1;
+    BITMAP *picture = backdrop_picture(match_backdrop);
     if (backdrop) {
         destroy_bitmap(backdrop);
         backdrop = nullptr;

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "rules/computer.h"
+#include "rules/move_random.h"
+#include "rules/notation.h"
 #include "rules/recording.h"
 
 namespace {
@@ -97,16 +100,16 @@ struct recorded_match {
 void PrintTo(const recorded_match &m, std::ostream *out) { *out << m.file; }
 
 const recorded_match RECORDED[] = {
-    {"hard_against_random.kirr", 0, 3, 0, 51, 1, 39, 0, 3, 0, 15,
-     {"- 2+0 3+0 - 1+0 1+0", "1+0 3+0 1+0 4+0 2+0 1+0", "1+0 2+0 3+0 - 3+0 2+0", "1+0 2+0 2+0 2+0 2+0 -"}},
-    {"medium_against_easy.kirr", 0, 2, 1, 55, 1, 43, 0, 3, 0, 11,
-     {"- 2+0 3+0 - 2+0 1+0", "2+0 2+0 3+0 3+0 2+0 1+0", "2+0 3+0 2+0 - 3+0 2+0", "1+0 2+0 1+0 3+0 2+0 1+0"}},
-    {"two_humans_with_walls.kirr", 2, 0, 0, 62, 2, 0, 42, 1, 0, 12,
-     {"0+2 - 0+3 - 0+2 0+1", "- 0+2 0+2 0+3 0+3 0+2", "0+3 0+3 0+3 - 0+4 0+2", "0+1 0+1 0+1 0+2 - 0+2"}},
-    {"decided_by_a_wall.kirr", 2, 0, 0, 48, 1, 26, 0, 0, 0, 9,
-     {"- w1 - - 2+0 -", "- - 2+0 1+0 2+0 2+0", "w1 2+0 1+0 3+0 3+0 2+0", "- 2+0 1+0 1+0 1+0 1+0"}},
-    {"longest_chain.kirr", 2, 0, 0, 45, 1, 45, 0, 3, 3, 40,
-     {"1+0 2+0 2+0 2+0 2+0 1+0", "2+0 3+0 2+0 3+0 2+0 1+0", "1+0 2+0 3+0 3+0 - 3+0", "1+0 2+0 2+0 2+0 2+0 1+0"}},
+    {"hard_against_random.kirr", 0, 3, 0, 53, 1, 41, 0, 3, 0, 8,
+     {"1+0 1+0 2+0 2+0 - 2+0", "3+0 3+0 2+0 2+0 2+0 2+0", "- 3+0 3+0 2+0 1+0 2+0", "1+0 1+0 3+0 - 3+0 -"}},
+    {"medium_against_easy.kirr", 0, 2, 1, 55, 1, 43, 0, 1, 2, 15,
+     {"1+0 2+0 1+0 2+0 3+0 -", "2+0 3+0 2+0 3+0 - 2+0", "2+0 1+0 3+0 3+0 2+0 2+0", "- 2+0 2+0 2+0 2+0 1+0"}},
+    {"two_humans_with_walls.kirr", 2, 0, 0, 60, 2, 0, 40, 1, 0, 11,
+     {"0+1 0+1 0+2 - 0+3 0+1", "0+2 0+4 - 0+4 0+2 0+2", "0+2 0+3 0+2 0+3 0+2 -", "- 0+2 0+1 0+1 - 0+2"}},
+    {"decided_by_a_wall.kirr", 2, 0, 0, 52, 1, 29, 0, 0, 0, 22,
+     {"- 1+0 - 2+0 2+0 1+0", "1+0 1+0 3+0 3+0 1+0 2+0", "w1 1+0 2+0 2+0 2+0 -", "- - 2+0 - 2+0 1+0"}},
+    {"longest_chain.kirr", 2, 0, 0, 54, 2, 0, 42, 1, 2, 42,
+     {"0+1 0+2 0+1 0+2 0+2 -", "0+2 0+5 - 0+4 - 0+3", "0+4 - 0+4 - 0+4 0+1", "- 0+2 0+2 0+1 0+2 -"}},
 };
 
 class recorded_matches : public ::testing::TestWithParam<recorded_match> {};
@@ -142,6 +145,29 @@ TEST_P(recorded_matches, replay_to_the_recorded_result_and_final_board)
 }
 
 INSTANTIATE_TEST_SUITE_P(files, recorded_matches, ::testing::ValuesIn(RECORDED));
+
+// Between two computers every recorded move is the one its level chooses
+// from the match's seed: the seed in the file gives the match again.
+TEST(recorded_matches, the_computers_moves_follow_from_the_seed)
+{
+    for (const char *file : {"hard_against_random.kirr", "medium_against_easy.kirr"}) {
+        std::vector<match_record> matches;
+        recording_fault fault;
+        ASSERT_TRUE(read_recording(read_file(recordings_folder() + file), matches, fault)) << file;
+        const match_record &match = matches[0];
+        ASSERT_EQ(match.game_mode, 0) << file;
+        board_state b;
+        empty_board(b);
+        int player = 1;
+        for (std::size_t i = 0; i < match.moves.size(); ++i) {
+            move_random r = move_random_for(match.seed, static_cast<int>(i));
+            board_move chosen = choose_move(b, player, match.level[player], r);
+            ASSERT_EQ(move_text(chosen), move_text(match.moves[i])) << file << " move " << i + 1;
+            play_move(b, player, chosen);
+            player = 3 - player;
+        }
+    }
+}
 
 // What each file is there to show, beyond replaying.
 TEST(recorded_matches, two_humans_both_drop_walls)

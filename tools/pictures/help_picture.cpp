@@ -160,18 +160,22 @@ void keys_panel(image &img, const fonts &f)
     struct key_line { const char *key, *what; };
     const key_line left[] = {{"Arrows", "move the cursor"},
                              {"Enter, Space", "drop a piece"},
-                             {"W", "drop a wall"}};
+                             {"W", "drop a wall"},
+                             {"H", "cursor to a good move"},
+                             {"Ctrl+Z, U", "take back a move"}};
     const key_line right[] = {{"ESC", "options during a match"},
                               {"F1", "save a screenshot"},
-                              {"Shift (held)", "the fighters keep fighting"}};
-    for (int i = 0; i < 3; ++i) {
-        int y = 296 + i * 12;
+                              {"Shift (held)", "the fighters keep fighting"},
+                              {"Ctrl+Y", "put it back (Ctrl+Shift+Z)"},
+                              {"", ""}};
+    for (int i = 0; i < 5; ++i) {
+        int y = 292 + i * 10;
         draw_text(img, f.small, 24, y, left[i].key, KEY);
         draw_text(img, f.small, 114, y, left[i].what, BODY);
         draw_text(img, f.small, 330, y, right[i].key, KEY);
         draw_text(img, f.small, 420, y, right[i].what, BODY);
     }
-    draw_text_centre(img, f.small, 320, 338, "Press ESC to return to the menu", HEADING);
+    draw_text_centre(img, f.small, 320, 343, "Press ESC to return to the menu", HEADING);
 }
 
 }  // namespace

@@ -1,0 +1,138 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Recordings in the real game: a recording replayed move by move ends on
+the board its moves give (F1 screenshot against the cells and status lines
+worked out from the moves); a one-player match with -record writes the
+computer's moves as its level chooses them from the recorded seed, however
+long the person paused, and the hint (H) walks the cursor to the move the
+Hard level would make."""
+
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+import play  # noqa: E402
+from test_match import MatchTest  # noqa: E402
+
+# Six moves, none filling a cell: each holds one piece in its bottom-right
+# quadrant (a corner one short of full shows the outline), or a new wall.
+# The fighters stand over the bottom row, so the moves keep above it.
+SHORT_REPLAY = ("Kirr! recording 1\nseed 7\nmode two-player\nlevel 0\ncharacters 0 1\nbackdrop 2\n"
+                "a1\nf3\nc2\nWd3\ne1\nb3\nresult unfinished\n")
+CELLS = {  # (column, row): (player, outline) or "wall"
+    (0, 0): (1, True), (5, 2): (2, False), (2, 1): (1, False), (3, 2): "wall", (4, 0): (1, False),
+    (1, 2): (2, False),
+}
+
+
+def recording_moves(path):
+    result = subprocess.run([h.tool("recording_moves"), path], capture_output=True, timeout=120)
+    assert result.returncode == 0, result.stderr
+    rows = []
+    for line in result.stdout.decode().splitlines():
+        if line != "end":
+            number, player, recorded, level_choice, hard_choice = line.split()
+            rows.append((int(number), int(player), recorded, level_choice, hard_choice))
+    return rows
+
+
+def cell_of(text):
+    text = text.lstrip("W")
+    return ord(text[0]) - ord("a"), int(text[1]) - 1
+
+
+class Replay(MatchTest):
+    def test_a_replay_ends_on_the_board_its_moves_give(self):
+        with play.Session(args=("!", "-replay", "short.kirr"), files={"short.kirr": SHORT_REPLAY}) as session:
+            session.wait_board()
+
+            def last_move_shown(image):
+                return play.status_on_screen(image, *play.status_lines("Kirr Li", 3, "Rkirr", 2, 3, 2))
+            session.wait_screen(last_move_shown, "the status lines after the sixth move", timeout=60)
+            shot = self.screenshot(session)
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop)
+            for column in range(6):
+                for row in range(3):
+                    held = CELLS.get((column, row))
+                    if held == "wall":
+                        expected = play.cell_expectation(column, row, backdrop,
+                                                         wall=play.images()[play.WALL_PICTURE_3])
+                    elif held:
+                        player, outline = held
+                        expected = play.cell_expectation(column, row, backdrop,
+                                                         [(play.BOTTOM_RIGHT, self.piece(player))], outline=outline)
+                    else:
+                        expected = play.cell_expectation(column, row, backdrop)
+                    self.assert_cell(shot, column, row, expected, "cell (%d, %d) after the replay" % (column, row))
+            self.assert_status(shot, (3, 2), (3, 2))
+            session.press("space")
+            self.assertEqual(session.game.wait(), 0)
+
+
+class RecordedComputer(MatchTest):
+    def test_the_computer_follows_the_seed_and_the_hint_shows_hards_move(self):
+        with play.Session(args=("!", "-record", "games.kirr")) as session:
+            session.wait_menu()
+            session.press("1")
+            session.wait_screen(lambda i: play.select_shown(i), "character select")
+            session.press("Return")
+            session.wait_board()
+            session.wait_turn(1)
+            session.press("Return")                    # a1 at once
+            session.wait_turn(1)
+            time.sleep(2.5)                            # a long pause before the next
+            # The hint: the cursor walks to Hard's move for this position.
+            session.press("h")
+            hint_cell = []
+
+            def cursor_somewhere(image):
+                for column in range(6):
+                    for row in range(4):
+                        left, top, _, _ = play.cursor_rectangle(column, row)
+                        if play.shows_picture(
+                                image, left, top, play.images()[play.PIECE_PICTURE_1]):
+                            hint_cell[:] = [(column, row)]
+                            return True
+                return False
+            time.sleep(4)                              # the search and the walk end
+            session.wait_screen(cursor_somewhere, "the cursor at the hint", timeout=10)
+            session.press("Return")                    # dropped where the hint led
+            # Hard's move may win at once against the random player; else
+            # the computer answers and the match is left for the menu.
+            won = []
+
+            def turn_or_banner(image):
+                if play.banner_extent(image, "red", row_step=8)[3] - {0}:
+                    won.append(True)
+                    return True
+                left, top, _, _ = play.cursor_rectangle(0, 0)
+                return play.shows_picture(image, left, top, play.images()[play.PIECE_PICTURE_1])
+            session.wait_screen(turn_or_banner, "player 1's turn or the banner", timeout=30)
+            if won:
+                session.press("space")
+            else:
+                session.press("Escape")
+                session.wait_screen(play.empty_options_band_shown, "the options band", timeout=10)
+                session.press("r")
+            session.wait_menu()
+            self.assertEqual(session.quit_from_menu(), 0)
+            rows = recording_moves(session.folder.file("games.kirr"))
+
+        self.assertIn(len(rows), (3, 4), rows)
+        for number, player, recorded, level_choice, hard_choice in rows:
+            if player == 2:
+                self.assertEqual(recorded, level_choice, "the computer's move %d" % number)
+        # The third move (player 1's second) was dropped at the hint's cell.
+        number, player, recorded, _, hard_choice = rows[2]
+        self.assertEqual(player, 1)
+        self.assertEqual(cell_of(recorded), cell_of(hard_choice), "the hint led to Hard's cell")
+        if not hard_choice.startswith("W"):
+            self.assertEqual(hint_cell, [cell_of(hard_choice)], "the cursor shown at Hard's cell")
+
+
+if __name__ == "__main__":
+    unittest.main()

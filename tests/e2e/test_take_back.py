@@ -1,0 +1,76 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Taking back and putting back moves in a two-player match through the
+real binary: U and Ctrl+Z take back, Ctrl+Y and Ctrl+Shift+Z put back; the
+board, walls and status lines are redrawn at once (F1 screenshots)."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness as h  # noqa: E402
+import play  # noqa: E402
+from test_match import MatchTest, PLAYER_1, PLAYER_2  # noqa: E402
+
+
+class TakeBack(MatchTest):
+    def test_take_back_and_put_back_with_pieces_and_a_wall(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            session.press("Right")
+            session.press("Return")                    # player 1 on (1, 0)
+            session.wait_turn(2)
+            session.press("Return")                    # player 2 in the corner
+            session.wait_turn(1)
+            shot = self.screenshot(session)
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop)
+            empty_corner = play.cell_expectation(0, 0, backdrop)
+            corner_piece = play.cell_expectation(0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))], outline=True)
+            edge_piece = play.cell_expectation(1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))])
+
+            steps = [
+                # (keys, whose turn then, corner, scores)
+                ("u", 2, empty_corner, (1, 0)),
+                ("ctrl+y", 1, corner_piece, (1, 1)),
+                ("ctrl+z", 2, empty_corner, (1, 0)),
+                ("ctrl+shift+z", 1, corner_piece, (1, 1)),
+            ]
+            for keys, player, corner, scores in steps:
+                with self.subTest(keys=keys):
+                    session.xvfb.tap_key(keys)
+                    session.wait_turn(player)
+                    shot = self.screenshot(session)
+                    self.assert_cell(shot, 0, 0, corner, "the corner after %s" % keys)
+                    self.assert_cell(shot, 1, 0, edge_piece, "player 1's piece after %s" % keys)
+                    self.assert_status(shot, scores, (3, 3))
+
+            # Player 1 drops a wall on (0, 1); taken back, the wall returns
+            # to its owner and the cell is empty again.
+            session.press("Down")
+            session.press("w")
+            session.wait_turn(2)
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop, wall=play.images()[play.WALL_PICTURE_3]),
+                             "player 1's wall")
+            self.assert_status(shot, (1, 1), (2, 3))
+            session.press("u")
+            session.wait_turn(1)
+            shot = self.screenshot(session)
+            self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop), "the wall taken back")
+            self.assert_status(shot, (1, 1), (3, 3))
+
+    def test_nothing_to_take_back_at_the_start(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            session.press("u")
+            session.press("Right")
+            session.wait_turn(1, 1, 0)
+            shot = self.screenshot(session)
+            self.assert_status(shot, (0, 0), (3, 3))
+
+
+if __name__ == "__main__":
+    unittest.main()
