@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The presses a match takes while it is not asking a person for a move:
 // ESC during a computer's walk, and the presses that end the victory glow.
-// Shift, held through a chain reaction, is read with shift_held.
+// Shift, held through a chain reaction, is read with shift_key_held.
 #pragma once
 
 // Takes the presses made since the last look: whether ESC was among them.

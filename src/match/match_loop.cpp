@@ -62,7 +62,7 @@ int play_move_shown(match_state &m, int player, board_move move, bool paced)
     bool another_pass;
     do {
         if (paced) start_step();
-        another_pass = run_resolution_pass(m.position, player, paced && shift_held(), state, changes);
+        another_pass = run_resolution_pass(m.position, player, paced && shift_key_held(), state, changes);
         if (paced)
             draw_status(m.position);
         else
@@ -70,7 +70,7 @@ int play_move_shown(match_state &m, int player, board_move move, bool paced)
         if (pass_hook)
             pass_hook({changes, m.position.board, move, player, state.passes, state.result == 0});
         if (paced) wait_ticks(PASS_TICKS);
-    } while (another_pass || (paced && shift_held()));
+    } while (another_pass || (paced && shift_key_held()));
     if (state.result == 0)
         m.winner = winner_of(m.position.board);
     else
