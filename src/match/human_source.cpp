@@ -185,16 +185,23 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
 int play_human_turn(const match_state &m, int player, board_move &move)
 {
     // Presses made before the turn (during a chain reaction, a computer's
-    // walk) are not for it, but for a request to take back or put back,
-    // which waits for this turn; a key still down from the last drop makes
-    // no press until it is let go and pressed again.
+    // walk) are not for it, but for ESC and a request to take back or put
+    // back, which wait for this turn; a key still down from the last drop
+    // makes no press until it is let go and pressed again.
     int waiting_request = 0;
+    bool options_asked = false;
     input_event early;
-    while (next_input(early))
+    while (next_input(early)) {
         if (int request = take_back_request(early)) waiting_request = request;
+        if (is_key_press(early, KEY_ESC)) options_asked = true;
+    }
     if (waiting_request) return waiting_request;
     human_turn t{m.position.board, player};
     t.match = &m;
+    if (options_asked) {
+        open_options_band(&t.result);
+        if (t.result != OPTIONS_BACK_TO_GAME) return t.result;
+    }
     start_step();
     take_note_of_pointer();
     bool refresh_due = false;

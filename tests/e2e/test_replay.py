@@ -116,7 +116,9 @@ class RecordedComputer(MatchTest):
                 session.press("space")
             else:
                 session.press("Escape")
-                session.wait_screen(play.empty_options_band_shown, "the options band", timeout=10)
+                session.wait_screen(
+                    lambda i: play.empty_options_band_shown(i) or play.options_band_shown(i, 220, 220),
+                    "the options band", timeout=10)
                 session.press("r")
             session.wait_menu()
             self.assertEqual(session.quit_from_menu(), 0)
