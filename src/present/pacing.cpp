@@ -31,6 +31,8 @@ std::atomic<bool> close_request{false};
 game_clock::time_point step_start = game_clock::now();
 const game_clock::time_point program_start = game_clock::now();
 
+void (*waiting_hook)() = nullptr;
+
 void on_close_button() { close_request.store(true); }
 
 void on_quit_signal(int) { close_request.store(true); }
@@ -38,6 +40,7 @@ void on_quit_signal(int) { close_request.store(true); }
 void check_close_request()
 {
     if (close_request.load()) normal_exit();
+    if (waiting_hook) waiting_hook();
 }
 
 // Sleeps until the given moment, a few milliseconds at a time so that a
@@ -58,6 +61,8 @@ void sleep_until(game_clock::time_point moment)
 }
 
 }  // namespace
+
+void set_waiting_hook(void (*hook)()) { waiting_hook = hook; }
 
 void watch_close_button() { set_close_button_callback(on_close_button); }
 

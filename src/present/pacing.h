@@ -26,6 +26,10 @@ void wait_key_pressed(int key_code);
 // program normally if the window was asked to close.
 void idle_moment();
 
+// A routine run at every wait and idle moment, for work that must go on
+// whatever screen waits (the network game's packets); none by default.
+void set_waiting_hook(void (*hook)());
+
 // Asks Allegro to report clicks on the window's close button.
 void watch_close_button();
 // Treats SIGINT, SIGTERM and SIGHUP like the close button, so that the

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "net/address.h"
+#include "net/link.h"
 #include "present/display_mode.h"
 #include "shell/exits.h"
 #include "shell/greeting.h"
@@ -38,5 +40,8 @@ void handle_arguments(int argc, char **argv)
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
         if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
         if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
+        // "-port N": the network game's port for this run; an unusable N
+        // keeps the usual one.
+        if (std::strcmp(argv[i], "-port") == 0 && i + 1 < argc) read_port(argv[i + 1], network_port);
     }
 }

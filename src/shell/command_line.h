@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: "?" asks for the usage line, "!" turns sound off,
 // "-greet" prints the console greeting instead of starting the game,
-// "-window N" and "-fullscreen" choose how this run is shown.
+// "-window N" and "-fullscreen" choose how this run is shown, "-port N" the
+// port of a network game.
 #pragma once
 
 extern bool no_sound;

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -100,6 +101,8 @@ void start_up(int argc, char **argv)
         fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     watch_close_button();
     watch_quit_signals();
+    // A network game's packets are looked after at every wait of every screen.
+    set_waiting_hook(poll_link);
 
     change_palette(game_palette());
     find_palette_roles();
