@@ -113,7 +113,7 @@ int step_volume(int volume, int change)
 
 int next_computer_level(int level) { return (valid_computer_level(level) + 1) % COMPUTER_LEVELS; }
 
-void options_overlay(int *result)
+void options_overlay(int *result, bool (*keep_open)())
 {
     *result = OPTIONS_GO_ON;
     int shown_level = -1;
@@ -122,7 +122,7 @@ void options_overlay(int *result)
     text_mode(black_index);
     wait_key_released(KEY_ESC);
     bool back_to_game = false;
-    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON) {
+    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON && (!keep_open || keep_open())) {
         draw_texts();
         if (shown_level != computer_level) {
             draw_computer_line(image_font(MAIN_FONT));

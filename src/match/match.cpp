@@ -2,6 +2,7 @@
 #include "match/match.h"
 
 #include "match/board.h"
+#include "match/remote.h"
 #include "match/resolution.h"
 #include "match/status.h"
 #include "match/turn.h"
@@ -10,9 +11,17 @@
 #include "present/catalogue.h"
 #include "present/sound.h"
 
+namespace {
+bool won = false;
+}
+
+bool match_was_won() { return won; }
+
 int play_match()
 {
+    won = false;
     reset_board();
+    start_remote_match();
     apply_volumes();
     play_music(MATCH_MUSIC, true);
     draw_status();
@@ -21,7 +30,10 @@ int play_match()
             int result = play_turn(player);
             if (result == OPTIONS_TO_MENU) return 1;
             if (result == OPTIONS_QUIT) return 0;
-            if (resolve_explosions(player) == 0) return play_victory();
+            if (resolve_explosions(player) == 0) {
+                won = true;
+                return play_victory();
+            }
         }
     }
 }

@@ -5,3 +5,5 @@
 
 // Returns 1 to go back to the menu, 0 to quit the program.
 int play_match();
+// Whether the last match ended with a winner (not left from the options).
+bool match_was_won();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "match/board.h"
+#include "match/remote.h"
 #include "rules/computer.h"
 #include "fighters/fighters.h"
 #include "frontend/options_overlay.h"
@@ -53,11 +54,10 @@ void refresh_frame()
 
 void play_turn_sound(int object, int volume, int player) { play_effect(object, volume, voice_pitch[player]); }
 
-void computer_turn(turn_state &t)
+// The cursor hops right along the top row to the column, then down to the
+// row, 15 ticks a hop; then the piece or wall is dropped there.
+void walk_and_drop(turn_state &t, int target_column, int target_row, turn_action chosen)
 {
-    int target_column, target_row;
-    turn_action chosen;
-    choose_computer_move(t.player, target_column, target_row, chosen);
     while (target_column > t.column || target_row > t.row) {
         start_step();
         draw_cursor(t);
@@ -79,6 +79,39 @@ void computer_turn(turn_state &t)
     }
     t.action = chosen;
     start_step();
+}
+
+void computer_turn(turn_state &t)
+{
+    int target_column, target_row;
+    turn_action chosen;
+    choose_computer_move(t.player, target_column, target_row, chosen);
+    walk_and_drop(t, target_column, target_row, chosen);
+}
+
+// The other computer's turn in a network game: the fighters keep their
+// stance while its move is on the way, the options band opens on ESC, and
+// the move, once it came and was checked, walks and drops as the
+// computer's does. A network game that ends meanwhile ends the match.
+void remote_turn(turn_state &t)
+{
+    board_move move;
+    start_step();
+    while (!take_remote_move(match, t.player, move)) {
+        if (!remote_link_open()) {
+            t.result = OPTIONS_TO_MENU;
+            return;
+        }
+        if (key[KEY_ESC]) options_overlay(&t.result, remote_link_open);
+        if (t.result != 0) return;
+        if (key[KEY_F1]) save_screenshot();
+        if (step_ticks() > 15) {
+            refresh_frame();
+            start_step();
+        }
+        idle_moment();
+    }
+    walk_and_drop(t, cell_column(move.cell), cell_row(move.cell), move.wall ? DROP_WALL : DROP_PIECE);
 }
 
 // A direction key that may move the cursor: the click, then the wait for
@@ -121,7 +154,7 @@ void human_turn(turn_state &t)
         else if (ticks > 10)
             hide_cursor(t);
         random();
-        if (key[KEY_ESC]) options_overlay(&t.result);
+        if (key[KEY_ESC]) options_overlay(&t.result, game_mode == NETWORK_GAME ? remote_link_open : nullptr);
 
         int step_column = 0, step_row = 0;
         if (take_step_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
@@ -179,6 +212,12 @@ void human_turn(turn_state &t)
             start_step();
             refresh_due = false;
         }
+        if (game_mode == NETWORK_GAME) {
+            // The other computer waits for this move; anything from it now
+            // is out of turn, and a network game that ended ends the match.
+            refuse_moves_out_of_turn();
+            if (!remote_link_open() && t.result == 0) t.result = OPTIONS_TO_MENU;
+        }
         if (t.action == NO_ACTION && t.result == 0) idle_moment();
     }
 }
@@ -201,11 +240,16 @@ int play_turn(int player)
 {
     turn_state t;
     t.player = player;
+    const board_state before = match;
     put_fighters_on_ground();
-    if (is_computer(player))
+    if (is_remote(player))
+        remote_turn(t);
+    else if (is_computer(player))
         computer_turn(t);
     else
         human_turn(t);
+    if (game_mode == NETWORK_GAME && !is_remote(player) && t.action != NO_ACTION)
+        send_local_move(before, player, {cell_index(t.column, t.row), t.action == DROP_WALL});
 
     if (t.action == DROP_PIECE)
         add_piece(t.column, t.row, piece_picture(player), player);

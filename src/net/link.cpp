@@ -57,6 +57,7 @@ struct network_link {
     std::shared_ptr<name_lookup> lookup;
     int port = 0;
     std::deque<net_message> inbox;
+    enet_uint32 farewell = 0;  // the reason this side last gave for leaving
 };
 
 network_link current;
@@ -95,6 +96,7 @@ void finish(link_end why)
 // Sends the reason and ends; the host is kept for a moment so that it goes.
 void disconnect_with(ENetPeer *peer, disconnect_reason reason)
 {
+    if (peer == current.peer) current.farewell = reason;
     enet_peer_disconnect(peer, reason);
     if (current.host) enet_host_flush(current.host);
 }
@@ -328,6 +330,7 @@ void poll_link()
 }
 
 link_state link_status() { return current.state; }
+bool link_is_host() { return current.hosting; }
 link_end link_ending() { return current.ending; }
 const std::string &peer_name() { return current.name; }
 const std::string &link_address() { return current.address; }
@@ -375,19 +378,23 @@ void end_link(link_end why)
 void leave_link()
 {
     if (current.state == LINK_ENDED || current.state == LINK_CLOSED) return;
+    current.farewell = REASON_LEFT;
     if (current.peer && current.state == LINK_OPEN) {
         send_text(current.peer, leave_message());
         enet_peer_disconnect_later(current.peer, REASON_LEFT);
     } else if (current.peer) {
         enet_peer_disconnect(current.peer, REASON_LEFT);
     }
-    finish(END_LEFT);
+    // This side knows why it left: there is nothing to tell its player.
+    finish(END_NONE);
 }
 
 void close_link()
 {
     if (current.host) {
-        if (current.peer && current.state != LINK_ENDED) enet_peer_disconnect_now(current.peer, REASON_LEFT);
+        // A farewell still on its way is sent once more, at once.
+        if (current.peer && current.peer->state != ENET_PEER_STATE_DISCONNECTED)
+            enet_peer_disconnect_now(current.peer, current.state == LINK_ENDED ? current.farewell : REASON_LEFT);
         enet_host_flush(current.host);
         enet_host_destroy(current.host);
     }

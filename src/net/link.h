@@ -53,6 +53,8 @@ void join_game(const peer_address &address, const std::string &name);
 void poll_link();
 
 link_state link_status();
+// Whether this side hosts the game (player 1 in its first match).
+bool link_is_host();
 link_end link_ending();
 // The other player's name from its hello ("" before it).
 const std::string &peer_name();
@@ -70,7 +72,8 @@ void send_to_peer(const std::string &text);
 // Ends the game because of something the other side sent or did: it is
 // told why, and the link ends with that reason.
 void end_link(link_end why);
-// This player leaves: the other side gets a leave and the link ends.
+// This player leaves: the other side gets a leave and the link ends (with
+// nothing to tell this side's player).
 void leave_link();
 // Forgets the link entirely (after its ending was shown).
 void close_link();

@@ -108,12 +108,12 @@ void read_peer_setting_from(FILE *file)
     each_setting_line(file, [](const char *p) {
         const char *equals = *p == 'P' || *p == 'p' ? std::strchr(p, '=') : nullptr;
         if (!equals) return;
+        const char *c = equals + 1;
+        while (*c == ' ') ++c;
         std::string address;
-        for (const char *c = equals + 1; *c && *c != '\n' && *c != '\r'; ++c)
+        for (; *c && *c != '\n' && *c != '\r'; ++c)
             if (*c >= 0x20 && *c <= 0x7e && address.size() < MAX_PEER_ADDRESS_SIZE) address += *c;
-        std::size_t first = address.find_first_not_of(' ');
-        std::size_t last = address.find_last_not_of(' ');
-        last_peer_address = first == std::string::npos ? "" : address.substr(first, last - first + 1);
+        last_peer_address = address.substr(0, address.find_last_not_of(' ') + 1);
     });
 }
 

@@ -54,13 +54,15 @@ void draw_board_frame()
             blit(tile, board_layer, 0, 0, BOARD_ORIGIN_X + 32 * t, BOARD_ORIGIN_Y + 93 * k, 32, 31);
 }
 
-void setup_match()
+void setup_match(int backdrop_number)
 {
     RGB blue = {0, 0, 63, 0};
     change_colour(CYCLED_COLOUR, blue);
     reset_cycle254();
 
-    BITMAP *picture = backdrop_picture(static_cast<int>(random() % BACKDROP_COUNT) + 1);
+    if (backdrop_number < 1 || backdrop_number > BACKDROP_COUNT)
+        backdrop_number = static_cast<int>(random() % BACKDROP_COUNT) + 1;
+    BITMAP *picture = backdrop_picture(backdrop_number);
     if (backdrop) {
         destroy_bitmap(backdrop);
         backdrop = nullptr;

@@ -303,6 +303,13 @@ def menu_shown(image):
         count_colour(image, white, 40, 150, 150, 330) == 0
 
 
+def network_screen_shown(image):
+    """The network screen's choice: "H)ost a game" where the menu's first
+    line stands, over the menu's picture."""
+    background = images()[MENU_PICTURE].index(0, 0)
+    return shows_picture(image, 155, 170, images()[MAIN_FONT].render("H)ost a game", WHITE, background))
+
+
 def select_shown(image):
     """Character select: its caption."""
     return text_shown(image, MAIN_FONT, "Character Select", 320, 50, WHITE, BLACK)
@@ -357,11 +364,12 @@ class Session:
     the steps a player takes.  Use as a context manager."""
 
     def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None, preexec=None,
-                 prepare=None, screen=None):
+                 prepare=None, screen=None, env=None):
         """preexec goes to harness.Game; prepare, when given, is called with
         the GameFolder before the game starts (links, FIFOs); screen is the
-        X server's size."""
+        X server's size; env adds to the game's environment."""
         self.args = list(args)
+        self.env = env
         self.screen = screen or (h.SCREEN_WIDTH, h.SCREEN_HEIGHT)
         self.data_files = data_files
         self.files = files
@@ -378,7 +386,7 @@ class Session:
             if self.prepare:
                 self.prepare(self.folder)
             self.game, self.window = self._stack.enter_context(
-                h.started_game(self.folder, self.args, self.xvfb, preexec=self.preexec))
+                h.started_game(self.folder, self.args, self.xvfb, env=self.env, preexec=self.preexec))
         except BaseException:
             self._stack.close()
             raise
