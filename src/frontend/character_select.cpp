@@ -166,6 +166,9 @@ bool open_select_screen(select_screen &s)
     play_music(SELECT_MUSIC, true);
     lay_out(s);
     install_cycle254();
+    // The caption has no box behind it; a rematch comes here straight from
+    // the victory banner, which left text with a background.
+    text_mode(-1);
     textout_centre(game_screen, image_font(MAIN_FONT), "Character Select", 320, 50, white_index);
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         draw_sprite(game_screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
@@ -225,6 +228,9 @@ void character_select()
 bool network_character_select(int local_player, bool rematch)
 {
     if (rematch) send_to_peer(rematch_message());
+    // The key or click that ended the victory glow must not choose here.
+    wait_keys_released(KEY_SPACE, KEY_ENTER);
+    wait_buttons_released();
     select_screen s;
     bool shown = open_select_screen(s);
     if (shown) draw_versus();

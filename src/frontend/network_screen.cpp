@@ -214,6 +214,9 @@ void show_network_ending()
     std::string text = ending_text(link_ending());
     close_link();
     if (text.empty()) return;
+    // Character select fades out as it closes: the message needs the
+    // colours back.
+    change_palette(game_palette());
     FONT *font = image_font(MAIN_FONT);
     int width = text_length(font, text.c_str()) + 40;
     int top = SCREEN_HEIGHT / 2 - 24;

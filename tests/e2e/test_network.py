@@ -8,6 +8,7 @@ on the loopback, and every wait is bounded."""
 
 import os
 import re
+import shutil
 import signal
 import sys
 import time
@@ -29,9 +30,15 @@ def session(port, user):
 
 
 class NetworkTest(unittest.TestCase):
-    def keep(self, picture, name):
-        return play.save_picture(picture, os.environ.get("TMPDIR", "/tmp"),
-                                 "kirr_net_%s_%d" % (name, os.getpid()))
+    def keep(self, picture, name, session=None):
+        """Keeps a grab, or the F1 screenshot of the session, for a failure
+        message; returns the path."""
+        folder = os.environ.get("TMPDIR", "/tmp")
+        if isinstance(picture, h.Pcx):
+            path = os.path.join(folder, "kirr_net_%s_%d.pcx" % (name, os.getpid()))
+            shutil.copyfile(session.folder.file("kirr_pic.pcx"), path)
+            return path
+        return play.save_picture(picture, folder, "kirr_net_%s_%d" % (name, os.getpid()))
 
     def piece(self, player):
         return play.images()[play.PIECE_PICTURE_1 if player == 1 else play.PIECE_PICTURE_2]
@@ -76,8 +83,9 @@ class NetworkTest(unittest.TestCase):
                 wrong = play.cell_differences(shot, column, row, play.cell_expectation(
                     column, row, backdrop, [(play.BOTTOM_RIGHT, self.piece(player))],
                     outline=(row == 0)))
-                self.assertFalse(wrong, "cell (%d, %d) should hold player %d's piece; screenshot "
-                                 "kept as %s" % (column, row, player, self.keep(shot, "cells")))
+                self.assertFalse(wrong, "cell (%d, %d) should hold player %d's piece (%d pixels differ, "
+                                 "first %s); screenshot kept as %s" % (
+                                     column, row, player, len(wrong), wrong[:3], self.keep(shot, "cells", s)))
 
             s.press("Return")                                   # move 3: a1 explodes
             peer.expect("received move 3 a1 ")
@@ -225,8 +233,9 @@ class NetworkTest(unittest.TestCase):
             shot_a, shot_b = a.screenshot(), b.screenshot()
             backdrop = play.backdrop_of(shot_a)
             self.assertIsNotNone(backdrop)
+            # Every cell above the bottom row, where the fighters stand.
             for column in range(6):
-                for row in range(4):
+                for row in range(3):
                     wanted = play.cell_expectation(column, row, backdrop)
                     if (column, row) == (0, 0):
                         wanted = play.cell_expectation(0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))],
@@ -235,8 +244,9 @@ class NetworkTest(unittest.TestCase):
                         wanted = play.cell_expectation(0, 1, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))])
                     for shot, who in ((shot_a, "alice"), (shot_b, "bob")):
                         wrong = play.cell_differences(shot, column, row, wanted)
-                        self.assertFalse(wrong, "%s's board differs at (%d, %d); kept as %s"
-                                         % (who, column, row, self.keep(shot, who)))
+                        self.assertFalse(wrong, "%s's board differs at (%d, %d), first %s; kept as %s"
+                                         % (who, column, row, wrong[:3],
+                                            self.keep(shot, who, a if who == "alice" else b)))
             a.press("Return")                                   # alice a1: the chain wins
             for s in (a, b):
                 s.wait_screen(lambda i: play.banner_extent(i, "red")[0] > 2000, "the banner on both")
