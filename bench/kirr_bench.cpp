@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "match/board.h"
+#include "match/frame.h"
 #include "match/resolution.h"
 #include "match/status.h"
 #include "fighters/fighters.h"

@@ -16,7 +16,6 @@
 #include "present/palette_roles.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/exits.h"
 #include "session/players.h"
 
 namespace {
@@ -128,7 +127,7 @@ void flash_item(int item)
 
 }  // namespace
 
-void main_menu()
+bool main_menu()
 {
     enter_menu();
     bool faded_in = false;
@@ -149,7 +148,7 @@ void main_menu()
                 fade_music(3);
                 stop_midi();
                 apply_volumes();
-                return;
+                return true;
             }
             break;
         case HELP_ITEM:
@@ -161,13 +160,13 @@ void main_menu()
         case OPTIONS_ITEM: {
             int result;
             options_overlay(&result);
-            if (result == OPTIONS_QUIT) normal_exit();
+            if (result == OPTIONS_QUIT) return false;
             break;
         }
         case QUIT_ITEM:
-            normal_exit();
+            return false;
         default:
-            return;
+            return true;
         }
     }
 }

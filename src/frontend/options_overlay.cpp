@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
@@ -113,7 +114,7 @@ int step_volume(int volume, int change)
 
 int next_computer_level(int level) { return (valid_computer_level(level) + 1) % COMPUTER_LEVELS; }
 
-void options_overlay(int *result, bool (*keep_open)())
+void options_overlay(int *result)
 {
     *result = OPTIONS_GO_ON;
     int shown_level = -1;
@@ -122,7 +123,11 @@ void options_overlay(int *result, bool (*keep_open)())
     text_mode(black_index);
     wait_key_released(KEY_ESC);
     bool back_to_game = false;
-    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON && (!keep_open || keep_open())) {
+    // Over a network the match goes on: the band closes by itself when the
+    // other side left or went silent, so that the turn can say so.
+    bool over_network = game_mode == NETWORK_GAME && link_status() == LINK_OPEN;
+    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON &&
+           !(over_network && link_status() != LINK_OPEN)) {
         draw_texts();
         if (shown_level != computer_level) {
             draw_computer_line(image_font(MAIN_FONT));

@@ -7,7 +7,7 @@
 #include "match/status.h"
 #include "match/turn.h"
 #include "match/victory.h"
-#include "frontend/options_overlay.h"
+#include "match/options_band.h"
 #include "present/catalogue.h"
 #include "present/sound.h"
 
@@ -28,8 +28,8 @@ int play_match()
     for (;;) {
         for (int player = 1; player <= 2; ++player) {
             int result = play_turn(player);
-            if (result == OPTIONS_TO_MENU) return 1;
-            if (result == OPTIONS_QUIT) return 0;
+            if (result == OPTIONS_BACK_TO_MENU) return 1;
+            if (result == OPTIONS_QUIT_GAME) return 0;
             if (resolve_explosions(player) == 0) {
                 won = true;
                 return play_victory();

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "match/board.h"
+#include "match/frame.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/layers.h"

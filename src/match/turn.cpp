@@ -5,9 +5,10 @@
 
 #include "match/board.h"
 #include "match/remote.h"
+#include "match/frame.h"
 #include "rules/computer.h"
 #include "fighters/fighters.h"
-#include "frontend/options_overlay.h"
+#include "match/options_band.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
@@ -70,7 +71,7 @@ void walk_and_drop(turn_state &t, int target_column, int target_row, turn_action
         else
             ++t.row;
         wait_ticks(15);
-        if (key[KEY_ESC]) options_overlay(&t.result);
+        if (key[KEY_ESC]) open_options_band(&t.result);
     }
     if (chosen == DROP_WALL) {
         --match.walls_left[t.player];
@@ -99,10 +100,10 @@ void remote_turn(turn_state &t)
     start_step();
     while (!take_remote_move(match, t.player, move)) {
         if (!remote_link_open()) {
-            t.result = OPTIONS_TO_MENU;
+            t.result = OPTIONS_BACK_TO_MENU;
             return;
         }
-        if (key[KEY_ESC]) options_overlay(&t.result, remote_link_open);
+        if (key[KEY_ESC]) open_options_band(&t.result);
         if (t.result != 0) return;
         if (key[KEY_F1]) save_screenshot();
         if (step_ticks() > 15) {
@@ -154,7 +155,7 @@ void human_turn(turn_state &t)
         else if (ticks > 10)
             hide_cursor(t);
         random();
-        if (key[KEY_ESC]) options_overlay(&t.result, game_mode == NETWORK_GAME ? remote_link_open : nullptr);
+        if (key[KEY_ESC]) open_options_band(&t.result);
 
         int step_column = 0, step_row = 0;
         if (take_step_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
@@ -216,7 +217,7 @@ void human_turn(turn_state &t)
             // The other computer waits for this move; anything from it now
             // is out of turn, and a network game that ended ends the match.
             refuse_moves_out_of_turn();
-            if (!remote_link_open() && t.result == 0) t.result = OPTIONS_TO_MENU;
+            if (!remote_link_open() && t.result == 0) t.result = OPTIONS_BACK_TO_MENU;
         }
         if (t.action == NO_ACTION && t.result == 0) idle_moment();
     }

@@ -15,7 +15,7 @@
 #include "present/layers.h"
 #include "present/pointer.h"
 #include "present/scaling.h"
-#include "shell/exits.h"
+#include "present/exit_hooks.h"
 
 int window_scale = LARGEST_FITTING_SCALE;
 bool full_screen = false;
@@ -147,7 +147,7 @@ bool switch_display_if_asked()
     if (!switch_asked.exchange(false)) return false;
     bool switched = filling_screen ? open_window(scale_in_use) : open_full_screen() || open_window(scale_in_use);
     // Not even the window came back: nothing can be shown any more.
-    if (!switched && !open_window(1)) fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
+    if (!switched && !open_window(1)) leave_with_fatal_error("Can not set SVGA 640x480x256 graphics mode\n");
     full_screen = filling_screen;
     return true;
 }

@@ -9,7 +9,7 @@
 
 #include "present/allegro.h"
 #include "present/display.h"
-#include "shell/exits.h"
+#include "present/exit_hooks.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ void on_quit_signal(int) { close_request.store(true); }
 
 void check_close_request()
 {
-    if (close_request.load()) normal_exit();
+    if (close_request.load()) leave_normally();
     if (waiting_hook) waiting_hook();
 }
 

@@ -14,8 +14,6 @@
 #include "session/players.h"
 #include "session/settings.h"
 
-DATAFILE *images = nullptr;
-
 namespace {
 
 const char *const FAREWELL_BANNER =

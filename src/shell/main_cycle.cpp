@@ -7,9 +7,11 @@
 #include "match/remote.h"
 #include "net/link.h"
 #include "frontend/network_screen.h"
+#include "match/options_band.h"
 #include "fighters/roster.h"
 #include "frontend/character_select.h"
 #include "frontend/main_menu.h"
+#include "frontend/options_overlay.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
 #include "shell/exits.h"
@@ -69,8 +71,9 @@ void run_network_game()
 
 void run_main_cycle()
 {
+    set_options_band(options_overlay);
     for (;;) {
-        main_menu();
+        if (!main_menu()) normal_exit();
         if (game_mode == NETWORK_GAME) {
             run_network_game();
             game_mode = TWO_PLAYER_GAME;
