@@ -5,7 +5,7 @@
 //
 // Plays GAMES matches on the game's own rules, without a window or sound,
 // level A as player 1 in the even-numbered games and as player 2 in the
-// odd ones, every random() draw of both sides from SEED. A match that has
+// odd ones, every number both sides draw from one generator seeded with SEED. A match that has
 // not ended after 300 moves counts as unfinished. Think times are the CPU
 // time of one thread for each move a searching level (1 to 3) chose; the
 // random level does not search and is left out of them. The last line is
@@ -49,7 +49,7 @@ struct think_times {
 };
 
 // One match; returns the winning player, or 0 when it is unfinished.
-int play_arena_match(const int level[3], think_times &times)
+int play_arena_match(const int level[3], think_times &times, move_random &r)
 {
     board_state b;
     empty_board(b);
@@ -58,13 +58,13 @@ int play_arena_match(const int level[3], think_times &times)
         double cpu = thread_cpu_seconds(), wall = wall_seconds();
         board_move move;
         if (level[player] > 0) {
-            search_result found = search_move(b, player, level_budget(level[player]));
+            search_result found = search_move(b, player, level_budget(level[player]), r);
             move = found.move;
             times.cpu_ms.push_back((thread_cpu_seconds() - cpu) * 1e3);
             times.wall_ms.push_back((wall_seconds() - wall) * 1e3);
             times.boards += found.nodes;
         } else {
-            move = random_move(b, player);
+            move = random_move(b, player, r);
         }
         if (play_move(b, player, move) == 0) return winner_of(b);
         player = other_player(player);
@@ -108,14 +108,14 @@ int main(int argc, char **argv)
                      COMPUTER_LEVELS - 1);
         return 2;
     }
-    srandom(static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
+    move_random r = seeded_move_random(std::strtoull(argv[4], nullptr, 10));
 
     long wins_a = 0, wins_b = 0, unfinished = 0;
     think_times times;
     for (long game = 0; game < games; ++game) {
         bool a_first = game % 2 == 0;
         int level[3] = {0, a_first ? level_a : level_b, a_first ? level_b : level_a};
-        int winner = play_arena_match(level, times);
+        int winner = play_arena_match(level, times, r);
         if (winner == 0)
             ++unfinished;
         else if ((winner == 1) == a_first)

@@ -13,6 +13,7 @@
 #include "present/datafile_check.h"
 #include "present/display.h"
 #include "present/fade.h"
+#include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/pointer.h"
@@ -78,10 +79,10 @@ void draw_name(int side, const char *text)
 
 // The portrait of the side's own half that a left click lands on (its box),
 // -1 for none.
-int clicked_portrait(const select_screen &s, int side)
+int clicked_portrait(const select_screen &s, int side, const input_event &event)
 {
     int x, y;
-    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return -1;
+    if (!is_button_press(event, LEFT_BUTTON, x, y)) return -1;
     for (int k = 0; k < ROSTER_SIZE; ++k) {
         portrait_box b = box_of(s, side, k);
         if (point_in(x, y, b.left, b.top, b.right, b.bottom)) return k;
@@ -89,34 +90,45 @@ int clicked_portrait(const select_screen &s, int side)
     return -1;
 }
 
-// One pass of a human's choice with the cursor on k: the index chosen by
-// Space, Enter or a click, or -1 while still choosing.
+constexpr int LEAVE_ASKED = -2;
+
+// The presses waiting for a human's choice with the cursor on k: the index
+// chosen by Space, Enter or a click, LEAVE_ASKED for ESC, -1 while still
+// choosing. Left and Right walk the cursor round the four portraits.
 int choosing_pass(const select_screen &s, int side, int &k)
 {
-    if (key[KEY_SPACE] || key[KEY_ENTER]) return k;
-    int clicked = clicked_portrait(s, side);
-    if (clicked >= 0) {
-        draw_box(s, side, k, black_index);
-        draw_name(side, BLANK_NAME);
-        draw_name(side, roster[clicked].display_name);
-        return clicked;
-    }
     draw_box(s, side, k, CYCLED_COLOUR);
     draw_name(side, roster[k].display_name);
-    for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
-        if (!key[key_code]) continue;
-        play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
-        wait_key_released(key_code);
-        draw_box(s, side, k, black_index);
-        draw_name(side, BLANK_NAME);
-        k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+    input_event event;
+    while (next_input(event)) {
+        if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return k;
+        if (is_key_press(event, KEY_ESC)) return LEAVE_ASKED;
+        int clicked = clicked_portrait(s, side, event);
+        if (clicked >= 0) {
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            draw_name(side, roster[clicked].display_name);
+            return clicked;
+        }
+        for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
+            if (!is_key_press(event, key_code)) continue;
+            play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+            draw_box(s, side, k, CYCLED_COLOUR);
+            draw_name(side, roster[k].display_name);
+        }
     }
     return -1;
 }
 
+// Space or Enter takes the portrait under the cursor (also when held as the
+// turn begins), a click takes the one clicked.
 int choose_by_keys(const select_screen &s, int side)
 {
     int k = 0;
+    if (key_held(KEY_SPACE) || key_held(KEY_ENTER)) return k;
     for (;;) {
         int chosen = choosing_pass(s, side, k);
         if (chosen >= 0) return chosen;
@@ -154,12 +166,15 @@ void choose(const select_screen &s, int player)
     wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
     wait_buttons_released();
+    // Presses made while the choice was shown are not the next player's.
+    forget_input();
 }
 
 // Opens the screen: its music, the caption and every portrait. False when
 // select.dat cannot be had.
 bool open_select_screen(select_screen &s)
 {
+    forget_input();
     clear_to_color(game_screen, black_index);
     s.pictures = load_checked_datafile("select.dat", check_select_datafile);
     if (!s.pictures) return false;
@@ -237,31 +252,34 @@ bool network_character_select(int local_player, bool rematch)
     int remote_player = other_player(local_player);
     bool rematch_due = rematch, local_chosen = false, remote_chosen = false;
     int k = 0;
-    clear_keybuf();
+    forget_input();
     while (link_status() == LINK_OPEN && !(local_chosen && remote_chosen)) {
         idle_moment();
-        if (key[KEY_ESC]) {
-            wait_key_released(KEY_ESC);
-            leave_link();
-            break;
-        }
         int remote = take_remote_choice(rematch_due, remote_chosen);
         if (remote >= 0) {
             if (shown) show_choice(s, remote_player, remote_player, remote);
             chosen_character[remote_player] = remote;
             std::strcpy(display_name[remote_player], roster[remote].display_name);
         }
-        if (local_chosen) continue;
-        // Without select.dat this side's character is drawn at random.
-        int chosen = shown ? choosing_pass(s, local_player, k) : static_cast<int>(random() % ROSTER_SIZE);
+        int chosen = -1;
+        if (!local_chosen) {
+            // Without select.dat this side's character is drawn at random.
+            chosen = shown ? choosing_pass(s, local_player, k) : static_cast<int>(random() % ROSTER_SIZE);
+        } else {
+            input_event event;
+            while (next_input(event))
+                if (is_key_press(event, KEY_ESC)) chosen = LEAVE_ASKED;
+        }
+        if (chosen == LEAVE_ASKED) {
+            leave_link();
+            break;
+        }
         if (chosen < 0) continue;
         local_chosen = true;
         send_to_peer(choose_message(chosen));
         if (shown) show_choice(s, local_player, local_player, chosen);
         chosen_character[local_player] = chosen;
         std::strcpy(display_name[local_player], roster[chosen].display_name);
-        wait_keys_released(KEY_SPACE, KEY_ENTER);
-        wait_buttons_released();
     }
     bool both = link_status() == LINK_OPEN;
     if (both) wait_milliseconds(1000);

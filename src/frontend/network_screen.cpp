@@ -7,6 +7,7 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -54,24 +55,25 @@ void draw_view(const network_view &v)
 }
 
 // The line a left click lands on, 0 for none.
-int clicked_line()
+int clicked_line(const input_event &event)
 {
     int x, y;
-    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return 0;
+    if (!is_button_press(event, LEFT_BUTTON, x, y)) return 0;
     for (int line = 1; line <= 7; ++line)
         if (point_in(x, y, LINE_X, line_y(line), LINE_X + LINE_WIDTH - 1, line_y(line) + LINE_HEIGHT - 1)) return line;
     return 0;
 }
 
-// Whether a key was pressed (taken from the key buffer); its code and
-// character.
-bool next_key(int &scancode, int &ascii)
+// The characters typed since the last look, as the keyboard's layout gives
+// them; the keys themselves (Enter, ESC, Backspace) come as input events.
+std::string typed_characters()
 {
-    if (!keypressed()) return false;
-    int k = readkey();
-    scancode = k >> 8;
-    ascii = k & 0xff;
-    return true;
+    std::string text;
+    while (keypressed()) {
+        int ascii = readkey() & 0xff;
+        if (ascii > 0x20 && ascii < 0x7f) text += static_cast<char>(ascii);
+    }
+    return text;
 }
 
 void wait_escape_released() { wait_key_released(KEY_ESC); }
@@ -91,7 +93,7 @@ bool host(network_view &chooser)
     v.lines[1] = here.empty() ? "This computer has no network address" : "This computer: " + here;
     v.lines[3] = "Waiting for a player... ESC to stop";
     draw_view(v);
-    clear_keybuf();
+    forget_input();
     for (;;) {
         idle_moment();
         if (link_status() == LINK_OPEN) return true;
@@ -100,10 +102,10 @@ bool host(network_view &chooser)
             close_link();
             return false;
         }
-        int scancode, ascii;
+        input_event event;
         bool stop = false;
-        while (next_key(scancode, ascii))
-            if (scancode == KEY_ESC) stop = true;
+        while (next_input(event))
+            if (is_key_press(event, KEY_ESC)) stop = true;
         if (stop) {
             wait_escape_released();
             close_link();
@@ -129,6 +131,7 @@ bool join()
     std::string typed = last_peer_address;
     bool connecting = false;
     clear_keybuf();
+    forget_input();
     for (;;) {
         v.field = typed + (connecting ? "" : "_");
         draw_view(v);
@@ -144,18 +147,24 @@ bool join()
                     changed = true;
                 }
             }
-            int scancode, ascii;
-            while (!changed && next_key(scancode, ascii)) {
+            std::string characters = typed_characters();
+            if (!connecting && !characters.empty()) {
+                for (char c : characters)
+                    if (is_address_character(c) && typed.size() < MAX_PEER_ADDRESS_SIZE) typed += c;
                 changed = true;
-                if (scancode == KEY_ESC) {
+            }
+            input_event event;
+            while (next_input(event)) {
+                if (is_key_press(event, KEY_ESC)) {
                     wait_escape_released();
                     if (!connecting) return false;
                     close_link();
                     connecting = false;
                     v.message.clear();
+                    changed = true;
                 } else if (connecting) {
-                    changed = false;
-                } else if (scancode == KEY_ENTER || scancode == KEY_ENTER_PAD) {
+                    continue;
+                } else if (is_key_press(event, KEY_ENTER) || is_key_press(event, KEY_ENTER_PAD)) {
                     peer_address address;
                     if (read_peer_address(typed, network_port, address)) {
                         last_peer_address = typed;
@@ -166,10 +175,10 @@ bool join()
                         v.message = typed.empty() ? "Type the address of the other computer"
                                                   : "That is not an address";
                     }
-                } else if (scancode == KEY_BACKSPACE) {
+                    changed = true;
+                } else if (is_key_press(event, KEY_BACKSPACE)) {
                     if (!typed.empty()) typed.pop_back();
-                } else if (is_address_character(ascii) && typed.size() < MAX_PEER_ADDRESS_SIZE) {
-                    typed += static_cast<char>(ascii);
+                    changed = true;
                 }
             }
         }
@@ -184,28 +193,32 @@ bool network_screen()
     chooser.lines[0] = "H)ost a game";
     chooser.lines[1] = "J)oin a game";
     chooser.lines[3] = "ESC back to the menu";
-    clear_keybuf();
+    forget_input();
     for (;;) {
         draw_view(chooser);
         int choice = 0;
         while (choice == 0) {
             idle_moment();
-            int scancode, ascii;
-            while (next_key(scancode, ascii)) {
-                if (scancode == KEY_H) choice = 1;
-                if (scancode == KEY_J) choice = 2;
-                if (scancode == KEY_ESC) choice = 4;
+            input_event event;
+            while (choice == 0 && next_input(event)) {
+                if (is_key_press(event, KEY_H)) choice = 1;
+                if (is_key_press(event, KEY_J)) choice = 2;
+                if (is_key_press(event, KEY_ESC)) choice = 4;
+                if (choice == 0) choice = clicked_line(event);
+                if (choice == 3) choice = 0;
             }
-            if (choice == 0 && (choice = clicked_line()) != 0) wait_buttons_released();
-            if (choice == 3) choice = 0;
         }
+        wait_buttons_released();
         if (choice == 4) {
             wait_escape_released();
+            forget_input();
             return false;
         }
         chooser.message.clear();
-        if (choice == 1 ? host(chooser) : join()) return true;
+        bool connected = choice == 1 ? host(chooser) : join();
         clear_keybuf();
+        forget_input();
+        if (connected) return true;
     }
 }
 
@@ -224,10 +237,15 @@ void show_network_ending()
     rect(game_screen, (SCREEN_WIDTH - width) / 2, top, (SCREEN_WIDTH + width) / 2, top + 48, white_index);
     text_mode(-1);
     textout_centre(game_screen, font, text.c_str(), SCREEN_WIDTH / 2, top + 16, white_index);
-    clear_keybuf();
+    forget_input();
     start_step();
     wait_buttons_released();
-    while (step_ticks() < ENDING_SHOWN_MS * 70 / 1000 && !keypressed() && !left_button_on_picture()) idle_moment();
-    clear_keybuf();
+    bool pressed = false;
+    while (!pressed && step_ticks() < ENDING_SHOWN_MS * 70 / 1000) {
+        idle_moment();
+        input_event event;
+        while (next_input(event)) pressed = true;
+    }
     wait_buttons_released();
+    forget_input();
 }

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "match/board.h"
 #include "fighters/fighters.h"
+#include "match/match_keys.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -13,7 +13,6 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
-#include "present/pointer.h"
 #include "present/sound.h"
 #include "session/players.h"
 
@@ -43,6 +42,7 @@ void glow_until_key(int winner)
 {
     RGB colour = winner_colour(winner);
     int level = 1, step = +1;
+    glow_keys keys = watch_glow_keys();
     for (;;) {
         level += step;
         if (level == 63 || level == 0) step = -step;
@@ -51,29 +51,23 @@ void glow_until_key(int winner)
         wait_retrace();
         change_colour(BANNER_COLOUR, colour);
         random();
-        if (key[KEY_ESC] || key[KEY_SPACE]) return;
-        if (left_button_on_picture()) {
-            wait_buttons_released();
-            return;
-        }
+        if (glow_end_asked(keys)) return;
     }
 }
 
 }  // namespace
-
-int match_winner() { return winner_of(match); }
 
 banner_place squeezed_banner(int winner, int s)
 {
     return {winner == 1 ? BANNER_REST_X + s : BANNER_REST_X, BANNER_Y - s / 2, BANNER_W - s, BANNER_H + s};
 }
 
-int play_victory()
+int play_victory(int winner)
 {
     remove_cycle254();
     play_music(VICTORY_MUSIC, false);
 
-    int winner = match_winner(), loser = other_player(winner);
+    int loser = other_player(winner);
     char text[32];
     std::snprintf(text, sizeof text, "%s Wins!", display_name[winner]);
     FONT *font = image_font(MAIN_FONT);

@@ -65,6 +65,16 @@ bool is_name(const std::string &word)
     return true;
 }
 
+// A move in the notation's own written form only ("c3", "Wc3"): the
+// notation reads other cases and spaces too, the network does not.
+bool read_exact_move(const std::string &word, board_move &move)
+{
+    board_move read;
+    if (!read_move(word, read) || move_text(read) != word) return false;
+    move = read;
+    return true;
+}
+
 bool read_digest(const std::string &word, std::uint64_t &digest)
 {
     if (word.size() != 16) return false;
@@ -122,7 +132,7 @@ message_reading read_message(const void *data, std::size_t size, net_message &me
         m.kind = CHOOSE;
     } else if (verb == "move") {
         if (words.size() != 4 || !read_number(words[1], 1, MAX_MOVE_NUMBER, m.number) ||
-            !read_move_text(words[2], m.move) || !read_digest(words[3], m.digest))
+            !read_exact_move(words[2], m.move) || !read_digest(words[3], m.digest))
             return MESSAGE_MALFORMED;
         m.kind = MOVE;
     } else if (verb == "leave" && words.size() == 1) {
@@ -171,25 +181,6 @@ std::uint64_t board_digest(const board_state &b)
         mix(b.walls_left[player]);
     }
     return h;
-}
-
-std::string move_text(board_move move)
-{
-    std::string text = move.wall ? "W" : "";
-    text += static_cast<char>('a' + cell_column(move.cell));
-    text += static_cast<char>('1' + cell_row(move.cell));
-    return text;
-}
-
-bool read_move_text(const std::string &text, board_move &move)
-{
-    bool wall = !text.empty() && text[0] == 'W';
-    std::string place = wall ? text.substr(1) : text;
-    if (place.size() != 2) return false;
-    int column = place[0] - 'a', row = place[1] - '1';
-    if (column < 0 || column >= COLUMNS || row < 0 || row >= ROWS) return false;
-    move = {cell_index(column, row), wall};
-    return true;
 }
 
 std::string usable_name(const std::string &wanted)

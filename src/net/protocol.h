@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/notation.h"
 #include "rules/rules.h"
 
 constexpr int PROTOCOL_VERSION = 1;
@@ -62,11 +63,6 @@ std::string rematch_message();
 // FNV-1a over the values in a fixed order, independent of the machine's
 // byte order and of the struct's layout.
 std::uint64_t board_digest(const board_state &b);
-
-// A move as text: "c3" for a piece on column c, row 3; "Wc3" for a wall.
-std::string move_text(board_move move);
-// Reads exactly those forms; false for anything else.
-bool read_move_text(const std::string &text, board_move &move);
 
 // A player's name as it may travel in a hello: letters, digits, ".", "_"
 // and "-", at most MAX_NAME_SIZE of them; anything else is dropped, and an

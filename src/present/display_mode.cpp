@@ -12,6 +12,7 @@
 #include "present/allegro.h"
 #include "present/cycle254.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pointer.h"
 #include "present/scaling.h"
@@ -46,15 +47,17 @@ key_times f11_times, enter_times;
 bool is_repeat(const key_times &t) { return key_clock::now() - t.released_at < REPEAT_GAP; }
 
 // Allegro's keyboard thread calls this on every key going down or up, right
-// after it noted the key in `key`.
-void watch_display_keys(int scancode)
+// after it noted the key in `key`. True when the press is the switch's.
+bool watch_display_keys(int scancode)
 {
     bool down = !(scancode & 0x80);
     int code = scancode & 0x7f;
     if (code == KEY_F11) {
         if (!down) f11_times.released_at = key_clock::now();
         else if (!is_repeat(f11_times)) ask_display_switch();
-    } else if (code == KEY_ENTER) {
+        return down;
+    }
+    if (code == KEY_ENTER) {
         if (!down) {
             enter_times.released_at = key_clock::now();
             enter_taken = false;
@@ -62,8 +65,10 @@ void watch_display_keys(int scancode)
             key[KEY_ENTER] = 0;
             if (!enter_taken && !is_repeat(enter_times)) ask_display_switch();
             enter_taken = true;
+            return true;
         }
     }
+    return false;
 }
 END_OF_STATIC_FUNCTION(watch_display_keys)
 
@@ -130,13 +135,13 @@ bool open_display()
     if (!opened) return false;
     start_pointer();
     LOCK_FUNCTION(watch_display_keys);
-    keyboard_lowlevel_callback = watch_display_keys;
+    start_input_events(watch_display_keys);
     return true;
 }
 
 void close_display()
 {
-    keyboard_lowlevel_callback = nullptr;
+    stop_input_events();
     destroy_game_screen();
 }
 

@@ -11,6 +11,8 @@
 #include "shell/greeting.h"
 
 bool no_sound = false;
+const char *record_file_name = nullptr;
+const char *replay_file_name = nullptr;
 
 namespace {
 
@@ -40,6 +42,11 @@ void handle_arguments(int argc, char **argv)
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
         if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
         if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
+        // The file name is still examined as an argument of its own, as
+        // the scale of -window is; an empty name is refused when the file
+        // is opened.
+        if (std::strcmp(argv[i], "-record") == 0) record_file_name = i + 1 < argc ? argv[i + 1] : "";
+        if (std::strcmp(argv[i], "-replay") == 0) replay_file_name = i + 1 < argc ? argv[i + 1] : "";
         // "-port N": the network game's port for this run; an unusable N
         // keeps the usual one.
         if (std::strcmp(argv[i], "-port") == 0 && i + 1 < argc) read_port(argv[i + 1], network_port);

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: "?" asks for the usage line, "!" turns sound off,
 // "-greet" prints the console greeting instead of starting the game,
-// "-window N" and "-fullscreen" choose how this run is shown, "-port N" the
-// port of a network game.
+// "-window N" and "-fullscreen" choose how this run is shown, "-record
+// FILE" adds every match of the run to FILE, "-replay FILE" plays the
+// matches recorded there, "-port N" is the port of a network game.
 #pragma once
 
 extern bool no_sound;
+// The files given with -record and -replay; null when not given.
+extern const char *record_file_name;
+extern const char *replay_file_name;
 
 constexpr const char *USAGE_MESSAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n";
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "match/match.h"
-#include "match/remote.h"
+#include "match/network_sources.h"
 #include "net/link.h"
 #include "frontend/network_screen.h"
 #include "match/options_band.h"

@@ -6,5 +6,3 @@
 // `backdrop_number` 1..6 picks the backdrop; 0 draws one at random.
 void setup_match(int backdrop_number = 0);
 
-// Draws the board frame of tiles onto the board layer.
-void draw_board_frame();

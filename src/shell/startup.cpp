@@ -23,6 +23,7 @@
 #include "shell/command_line.h"
 #include "shell/display_loss.h"
 #include "shell/exits.h"
+#include "shell/recording_setup.h"
 #include "session/players.h"
 #include "session/settings.h"
 
@@ -84,6 +85,7 @@ void start_up(int argc, char **argv)
     game_mode = TWO_PLAYER_GAME;
     no_sound = false;
     handle_arguments(argc, argv);
+    prepare_recordings();
     if (have_display) start_sound();
 
     read_settings();

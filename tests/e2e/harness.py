@@ -260,6 +260,16 @@ class Xvfb:
         time.sleep(hold)
         self._xdotool("mouseup", str(button))
 
+    def tap(self, x, y, button=1):
+        """Moves the pointer there and clicks as a touchpad tap does: press
+        and release sent together, with no time between them."""
+        self.point(x, y)
+        self._xdotool("click", str(button))
+
+    def tap_key(self, key):
+        """A key pressed and let go at once, in one message."""
+        self._xdotool("key", "--delay", "0", key)
+
     def _xdotool(self, *args):
         result = self.run_tool("xdotool", *args)
         if result.returncode != 0:

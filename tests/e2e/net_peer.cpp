@@ -71,7 +71,7 @@ void play(const std::string &args, bool bad_digest)
 {
     int player = std::atoi(args.c_str());
     board_move move;
-    if (!read_move_text(args.substr(args.find(' ') + 1), move)) {
+    if (!read_move(args.substr(args.find(' ') + 1), move)) {
         say("error bad move");
         return;
     }

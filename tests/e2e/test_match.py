@@ -125,8 +125,14 @@ class WinningMatch(MatchTest):
                 1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))]), "player 1's edge piece")
             self.assert_status(shot, (1, 1), (3, 3))
 
-            session.press("Return")                    # the corner explodes for player 1
-            self.check_victory(session, "red", PLAYER_1)
+            # The corner explodes for player 1. The drop shows at the press:
+            # the banner comes while Enter is still down, and the held key
+            # does not end the glow.
+            session.xvfb.key_down("Return")
+            try:
+                self.check_victory(session, "red", PLAYER_1)
+            finally:
+                session.xvfb.key_up("Return")
             session.press("space")
             session.wait_menu()
 

@@ -9,6 +9,7 @@
 
 #include "match/board.h"
 #include "match/resolution.h"
+#include "support/test_position.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/catalogue.h"
@@ -142,15 +143,15 @@ TEST_F(fighter_test, a_single_explosion_shows_two_steps_of_frame_6)
 {
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int mover = 1; mover <= 2; ++mover) {
-            reset_board();
+            reset_test_position();
             choose_character(mover, c);
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(5, 3, piece_picture(3 - mover), 3 - mover);
             resolution_state state;
-            EXPECT_TRUE(run_resolution_pass(mover, false, state));
+            EXPECT_TRUE(run_pass_under_test(mover, false, state));
             EXPECT_EQ(fighters[mover].frame, 6);
-            EXPECT_FALSE(run_resolution_pass(mover, false, state));
+            EXPECT_FALSE(run_pass_under_test(mover, false, state));
             EXPECT_EQ(fighters[mover].frame, 6) << roster[c].display_name << ", mover " << mover;
             EXPECT_EQ(fighters[mover].foot_line, GROUND_LINE) << roster[c].display_name;
             EXPECT_EQ(fighters[3 - mover].frame, STRUCK_FRAME) << roster[c].display_name;

@@ -172,8 +172,6 @@ TEST(NetMessages, WhatOneGameWritesTheOtherReads)
             EXPECT_EQ(m.move.wall, wall);
             EXPECT_EQ(m.digest, digest);
         }
-    EXPECT_EQ(move_text({cell_index(2, 2), false}), "c3");
-    EXPECT_EQ(move_text({cell_index(2, 2), true}), "Wc3");
     ASSERT_EQ(read_text(leave_message(), m), MESSAGE_READ);
     EXPECT_EQ(m.kind, LEAVE);
     ASSERT_EQ(read_text(rematch_message(), m), MESSAGE_READ);
