@@ -58,7 +58,7 @@ void walk_cursor(int player, int from_column, int from_row, int to_column, int t
         else
             row += to_row > row ? 1 : -1;
         wait_ticks(HOP_TICKS);
-        if (escape_held()) open_options_band(result);
+        if (escape_pressed()) open_options_band(result);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "match/network_sources.h"
 #include "match/options_band.h"
 #include "present/allegro.h"
+#include "present/input_events.h"
 #include "present/catalogue.h"
 #include "present/pacing.h"
 #include "present/pointer.h"
@@ -19,23 +20,13 @@ constexpr int CURSOR_SHOWN_TICKS = 9;
 constexpr int CURSOR_HIDDEN_AFTER = 10;
 constexpr int BLINK_TICKS = 15;
 
-// A direction key is taken once: its click sounds and the pass waits for
-// its release.
-bool direction_key(int key_code, bool allowed, int player)
+// A direction press moves the cursor one cell, with a click, unless the
+// cursor stands at that edge of the board.
+bool direction_press(const input_event &event, int key_code, bool allowed, int player)
 {
-    if (!key[key_code] || !allowed) return false;
+    if (!is_key_press(event, key_code) || !allowed) return false;
     play_turn_sound(CLICK_SOUND, CLICK_VOLUME, player);
-    wait_key_released(key_code);
     return true;
-}
-
-// The keys that drop: a drop made with a key still down is not taken as a
-// new drop by the turn that follows.
-void wait_drop_keys_released()
-{
-    wait_keys_released(KEY_ENTER, KEY_SPACE);
-    wait_key_released(KEY_W);
-    wait_buttons_released();
 }
 
 // Moves the cell to the one the pointer moved onto, if it is another one.
@@ -49,11 +40,11 @@ bool pointer_entered_cell(int &column, int &row)
     return true;
 }
 
-// The cell a button is held down on.
-bool button_on_cell(pointer_button button, int &column, int &row)
+// The cell a button went down on.
+bool button_press_on_cell(const input_event &event, pointer_button button, int &column, int &row)
 {
     int x, y;
-    return button_down_on_picture(button, x, y) && cell_at(x, y, column, row);
+    return is_button_press(event, button, x, y) && cell_at(x, y, column, row);
 }
 
 struct human_turn {
@@ -65,8 +56,9 @@ struct human_turn {
     bool wall = false;
 };
 
-// One pass of the turn: the cursor blinks, the keys and the pointer are
-// read, and the frame is refreshed when a step, a drop or the blink asks.
+// One pass of the turn: the cursor blinks, the next press and the pointer
+// are taken, and the frame is refreshed when a step, a drop or the blink
+// asks.
 void run_turn_pass(human_turn &t, bool &refresh_due)
 {
     int ticks = step_ticks();
@@ -75,13 +67,16 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
     else if (ticks > CURSOR_HIDDEN_AFTER)
         hide_cursor(t.player, t.column, t.row);
     random();  // the cosmetic draws follow the player's pace
-    if (key[KEY_ESC]) open_options_band(&t.result);
+
+    input_event event;
+    if (!next_input(event)) event.code = 0;  // no press: nothing below matches
+    if (is_key_press(event, KEY_ESC)) open_options_band(&t.result);
 
     int step_column = 0, step_row = 0;
-    if (direction_key(KEY_UP, t.row > 0, t.player)) step_row = -1;
-    if (direction_key(KEY_DOWN, t.row < ROWS - 1, t.player)) step_row = +1;
-    if (direction_key(KEY_LEFT, t.column > 0, t.player)) step_column = -1;
-    if (direction_key(KEY_RIGHT, t.column < COLUMNS - 1, t.player)) step_column = +1;
+    if (direction_press(event, KEY_UP, t.row > 0, t.player)) step_row = -1;
+    if (direction_press(event, KEY_DOWN, t.row < ROWS - 1, t.player)) step_row = +1;
+    if (direction_press(event, KEY_LEFT, t.column > 0, t.player)) step_column = -1;
+    if (direction_press(event, KEY_RIGHT, t.column < COLUMNS - 1, t.player)) step_column = +1;
     if (step_column || step_row) refresh_due = true;
     int target_column = t.column + step_column, target_row = t.row + step_row;
     // The pointer moves the cursor too, one click for each cell it enters;
@@ -92,19 +87,21 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
     }
     // The left button drops a piece and the right one a wall, on the cell
     // under the pointer.
-    bool drop_asked = key[KEY_ENTER] || key[KEY_SPACE];
-    bool wall_asked = key[KEY_W];
+    bool drop_asked = is_key_press(event, KEY_ENTER) || is_key_press(event, KEY_SPACE);
+    bool wall_asked = is_key_press(event, KEY_W);
     int column, row;
-    if (button_on_cell(LEFT_BUTTON, column, row) || button_on_cell(RIGHT_BUTTON, column, row)) {
-        drop_asked = drop_asked || (mouse_b & LEFT_BUTTON);
-        wall_asked = wall_asked || (mouse_b & RIGHT_BUTTON);
+    bool left = button_press_on_cell(event, LEFT_BUTTON, column, row);
+    bool right = !left && button_press_on_cell(event, RIGHT_BUTTON, column, row);
+    if (left || right) {
+        drop_asked = drop_asked || left;
+        wall_asked = wall_asked || right;
         refresh_due = refresh_due || column != target_column || row != target_row;
         target_column = column;
         target_row = row;
     }
 
-    // An accepted drop ends the turn at once, so it shows while the key is
-    // still down; a refused one buzzes once and waits for the release.
+    // An accepted drop ends the turn at once, so it shows at the press; a
+    // refused one buzzes.
     int target = cell_index(target_column, target_row);
     if (drop_asked) {
         if (may_drop_piece(t.board, target)) {
@@ -114,8 +111,6 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
             play_turn_sound(PLACE_SOUND, PLACE_VOLUME, t.player);
         } else {
             play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
-            wait_keys_released(KEY_ENTER, KEY_SPACE);
-            wait_buttons_released();
         }
     }
     if (wall_asked) {
@@ -124,11 +119,9 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
             t.wall = true;
         } else {
             play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
-            wait_key_released(KEY_W);
-            wait_buttons_released();
         }
     }
-    if (key[KEY_F1]) save_screenshot();
+    if (key_held(KEY_F1)) save_screenshot();
     if (step_ticks() > BLINK_TICKS) refresh_due = true;
     if (refresh_due) {
         refresh_turn_frame();
@@ -141,7 +134,10 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
 
 int play_human_turn(const match_state &m, int player, board_move &move)
 {
-    wait_drop_keys_released();
+    // Presses made before the turn (during a chain reaction, a computer's
+    // walk) are not for it; a key still down from the last drop makes no
+    // press until it is let go and pressed again.
+    forget_input();
     human_turn t{m.position.board, player};
     start_step();
     take_note_of_pointer();

@@ -2,40 +2,23 @@
 #include "match/match_keys.h"
 
 #include "present/allegro.h"
-#include "present/pointer.h"
+#include "present/input_events.h"
 
-bool escape_held() { return key[KEY_ESC]; }
-
-// shift_held is the input seam's (present/input_events.cpp).
-
-namespace {
-
-void read_glow_keys(bool down[4])
+bool escape_pressed()
 {
-    down[0] = key[KEY_ESC];
-    down[1] = key[KEY_SPACE];
-    down[2] = key[KEY_ENTER];
-    down[3] = left_button_on_picture();
+    bool escape = false;
+    input_event event;
+    while (next_input(event)) escape = escape || is_key_press(event, KEY_ESC);
+    return escape;
 }
 
-}  // namespace
-
-glow_keys watch_glow_keys()
+bool glow_end_pressed()
 {
-    glow_keys keys;
-    read_glow_keys(keys.down);
-    return keys;
-}
-
-bool glow_end_asked(glow_keys &keys)
-{
-    bool now[4];
-    read_glow_keys(now);
     bool pressed = false;
-    for (int k = 0; k < 4; ++k) {
-        pressed = pressed || (now[k] && !keys.down[k]);
-        keys.down[k] = now[k];
-    }
-    if (pressed && now[3]) wait_buttons_released();
+    input_event event;
+    int x, y;
+    while (next_input(event))
+        pressed = pressed || is_key_press(event, KEY_ESC) || is_key_press(event, KEY_SPACE) ||
+                  is_key_press(event, KEY_ENTER) || is_button_press(event, LEFT_BUTTON, x, y);
     return pressed;
 }

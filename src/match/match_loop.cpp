@@ -10,6 +10,7 @@
 #include "match/status.h"
 #include "match/victory.h"
 #include "present/catalogue.h"
+#include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/sound.h"
 

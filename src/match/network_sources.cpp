@@ -53,7 +53,7 @@ int remote_turn(const match_state &m, int player, board_move &move)
     start_step();
     while (!take_remote_move(m, player, move)) {
         if (link_status() != LINK_OPEN) return TURN_TO_MENU;
-        if (escape_held()) {
+        if (escape_pressed()) {
             int result;
             open_options_band(&result);
             if (result != OPTIONS_BACK_TO_GAME) return result;

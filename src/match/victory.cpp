@@ -6,6 +6,7 @@
 
 #include "fighters/fighters.h"
 #include "match/match_keys.h"
+#include "present/input_events.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -42,7 +43,8 @@ void glow_until_key(int winner)
 {
     RGB colour = winner_colour(winner);
     int level = 1, step = +1;
-    glow_keys keys = watch_glow_keys();
+    // Presses made before the glow (the winning drop's among them) do not end it.
+    forget_input();
     for (;;) {
         level += step;
         if (level == 63 || level == 0) step = -step;
@@ -51,7 +53,7 @@ void glow_until_key(int winner)
         wait_retrace();
         change_colour(BANNER_COLOUR, colour);
         random();
-        if (glow_end_asked(keys)) return;
+        if (glow_end_pressed()) return;
     }
 }
 
@@ -89,8 +91,7 @@ int play_victory(int winner)
     }
 
     put_fighters_on_ground();
-    fighters[loser].frame = KNOCKED_DOWN_FRAME;
-    fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
+    knock_down(loser);
     fighters[winner].frame = STANCE_FRAME_A;
     for (int s = 0; s <= 90; s += 10) show_banner_frame(banner, squeezed_banner(winner, s));
     fighters[winner].frame = VICTORY_FRAME;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "rules/computer.h"
+#include "rules/move_random.h"
 #include "rules/notation.h"
 #include "rules/recording.h"
 
@@ -41,7 +42,6 @@ int passes_of(board_state &b, int player, board_move move, int &result)
 // did not end.
 bool play_match_of(std::uint64_t seed, int level_1, int level_2, match_record &match, int &longest)
 {
-    srandom(static_cast<unsigned>(seed));
     match.seed = seed;
     match.level[1] = level_1 < 0 ? 0 : level_1;
     match.level[2] = level_2 < 0 ? 0 : level_2;
@@ -53,14 +53,17 @@ bool play_match_of(std::uint64_t seed, int level_1, int level_2, match_record &m
     for (int turn = 0; turn < LONGEST_MATCH; ++turn) {
         int level = player == 1 ? level_1 : level_2;
         board_move move;
+        // Each move draws from its own stream of the match's seed, as the
+        // computer does in the game.
+        move_random r = move_random_for(seed, turn);
         if (level >= 0) {
-            move = choose_move(b, player, level);
+            move = choose_move(b, player, level, r);
         } else {
             board_move moves[MAX_MOVES];
             int count = list_moves(b, player, moves);
-            move = moves[random() % count];
+            move = moves[draw_number(r) % count];
             for (int k = 0; k < count; ++k)
-                if (!moves[k].wall && b.board[moves[k].cell] + 1 == capacity[moves[k].cell] && random() % 3 != 0)
+                if (!moves[k].wall && b.board[moves[k].cell] + 1 == capacity[moves[k].cell] && draw_number(r) % 3 != 0)
                     move = moves[k];
         }
         match.moves.push_back(move);

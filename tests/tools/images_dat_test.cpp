@@ -12,6 +12,7 @@
 
 #include "palette.h"
 #include "present/allegro.h"
+#include "present/catalogue.h"
 
 namespace {
 
@@ -34,16 +35,19 @@ const RGB *palette_of(DATAFILE *dat) { return (const RGB *)dat[8].dat; }
 
 float luminance(const RGB &c) { return 0.299f * float(c.r) + 0.587f * float(c.g) + 0.114f * float(c.b); }
 
-TEST_F(images_dat, holds_nineteen_objects_of_the_catalogue_kinds)
+// The nineteen objects of the catalogue in their places, then the fight's
+// three sounds and the chain tone appended after them.
+TEST_F(images_dat, holds_the_catalogue_objects_then_the_fight_sounds_and_chain_tone)
 {
-    const int kinds[19] = {DAT_SAMPLE, DAT_BITMAP, DAT_FONT,   DAT_FONT,   DAT_MIDI,   DAT_MIDI,   DAT_MIDI,
-                           DAT_SAMPLE, DAT_PALETTE, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP,
-                           DAT_BITMAP, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_MIDI};
-    for (int n = 0; n < 19; ++n) {
+    const int kinds[IMAGES_OBJECT_COUNT] = {
+        DAT_SAMPLE, DAT_BITMAP, DAT_FONT,   DAT_FONT,   DAT_MIDI,   DAT_MIDI,   DAT_MIDI,   DAT_SAMPLE,
+        DAT_PALETTE, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_SAMPLE,
+        DAT_BITMAP, DAT_BITMAP, DAT_MIDI,   DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE};
+    for (int n = 0; n < IMAGES_OBJECT_COUNT; ++n) {
         ASSERT_NE(dat[n].type, DAT_END) << "only " << n << " objects";
         EXPECT_EQ(dat[n].type, kinds[n]) << "object " << n;
     }
-    EXPECT_EQ(dat[19].type, DAT_END);
+    EXPECT_EQ(dat[IMAGES_OBJECT_COUNT].type, DAT_END);
 }
 
 TEST_F(images_dat, pictures_have_the_sizes_the_screens_rely_on)
