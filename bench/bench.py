@@ -348,7 +348,8 @@ def bench_network(options):
     with net_peer.Peer() as oracle:
         oracle.do("plan %d" % options.network_moves)
         plan = oracle.expect("plan").split()[1:]
-    cursor_place = play.cursor_rectangle(0, 0)
+    left, top, width, height = play.cursor_rectangle(0, 0)
+    cursor_place = (left, top, left + width, top + height)
     delays, grab_times = [], []
     args = ("!", "-port", str(port))
     with play.Session(args=args, env={"USER": "host"}) as a, \
