@@ -32,6 +32,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "tests", "e2e"))
 import harness as h  # noqa: E402
+import net_peer  # noqa: E402
 import play  # noqa: E402
 import soak  # noqa: E402
 
@@ -324,6 +325,81 @@ def bench_demo_memory(options):
 
 
 # (name, function, runs without being named)
+def changed_pixels(image, baseline, rectangle):
+    """Pixels of a rectangle that differ from a baseline grab, leaving out
+    those the colour cycler changes by itself (the critical outlines)."""
+    left, top, right, bottom = rectangle
+    changed = 0
+    for y in range(top, bottom):
+        for x in range(left, right):
+            before = baseline.pixel(x, y)
+            if before in play.CYCLE_COLOURS:
+                continue
+            changed += image.pixel(x, y) != before
+    return changed
+
+
+def bench_network(options):
+    """Two games over 127.0.0.1 under two X servers: from the key press of a
+    move on one side to the first frame on the other that shows it (the
+    cursor's walk or the drop, seen in grabs of the other screen), over
+    the moves of a long match; and CPU while a game waits for a player."""
+    port = net_peer.free_port()
+    with net_peer.Peer() as oracle:
+        oracle.do("plan %d" % options.network_moves)
+        plan = oracle.expect("plan").split()[1:]
+    left, top, width, height = play.cursor_rectangle(0, 0)
+    cursor_place = (left, top, left + width, top + height)
+    delays, grab_times = [], []
+    args = ("!", "-port", str(port))
+    with play.Session(args=args, env={"USER": "host"}) as a, \
+            play.Session(args=args, env={"USER": "guest"}) as b:
+        a.wait_menu()
+        b.wait_menu()
+        net_peer.start_hosting(a)
+        time.sleep(options.settle)
+        cpu_before, clock_before = cpu_seconds(a.game.pid), time.monotonic()
+        time.sleep(options.idle_seconds)
+        waiting_share = (cpu_seconds(a.game.pid) - cpu_before) / (time.monotonic() - clock_before)
+
+        net_peer.start_joining(b, "127.0.0.1:%d" % port)
+        for s in (a, b):
+            s.wait_screen(play.select_shown, "character select")
+        a.press("Return")
+        b.press("Return")
+        sides = {1: a, 2: b}
+        for s in (a, b):
+            s.wait_board()
+        for n, move in enumerate(plan):
+            player = 1 if n % 2 == 0 else 2
+            mover, other = sides[player], sides[3 - player]
+            mover.wait_turn(player)
+            column, row = ord(move[0]) - ord("a"), int(move[1]) - 1
+            for _ in range(column):
+                mover.press("Right", hold=0.03)
+            for _ in range(row):
+                mover.press("Down", hold=0.03)
+            baseline = other.grab()
+            mover.xvfb.key_down("Return")
+            pressed = time.monotonic()
+            while True:
+                started = time.monotonic()
+                image = other.grab()
+                grab_times.append(time.monotonic() - started)
+                if changed_pixels(image, baseline, cursor_place) > 40:
+                    delays.append(time.monotonic() - pressed)
+                    break
+                if time.monotonic() - pressed > 10:
+                    break
+            mover.xvfb.key_up("Return")
+    return [("CPU while hosting and waiting for a player (%.0f s)" % options.idle_seconds,
+             waiting_share * 100, "% of one core")] + \
+        timing_rows("move's key press to its first frame on the other screen", delays) + \
+        [("moves seen, of the moves played", "%d of %d" % (len(delays), len(plan)), ""),
+         ("one grab of the other screen (the figures' grain), median",
+          statistics.median(grab_times) * 1000, "ms")]
+
+
 SECTIONS = [
     ("start-up", bench_start_up, True),
     ("idle", bench_idle, True),
@@ -333,6 +409,7 @@ SECTIONS = [
     ("display-wait", bench_display_wait, True),
     ("demo-memory", bench_demo_memory, False),
     ("big-files", bench_big_files, True),
+    ("network", bench_network, True),
 ]
 
 
@@ -361,6 +438,8 @@ def main():
     parser.add_argument("--chains", type=int, default=3, help="37-pass chains to time in 'pass'")
     parser.add_argument("--wait-seconds", type=float, default=5.0,
                         help="seconds of each waiting screen timed in 'display-wait'")
+    parser.add_argument("--network-moves", type=int, default=50,
+                        help="moves of the network match timed in 'network'")
     parser.add_argument("--matches", type=int, default=20,
                         help="demonstration matches in 'demo-memory'")
     options = parser.parse_args()

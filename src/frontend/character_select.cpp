@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "fighters/roster.h"
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -89,38 +90,66 @@ int clicked_portrait(const select_screen &s, int side, const input_event &event)
     return -1;
 }
 
-// Left and Right walk the cursor round the four portraits, Space or Enter
-// takes the one under it (also when held as the turn begins), a click takes
-// the one clicked.
+constexpr int LEAVE_ASKED = -2;
+
+// The presses waiting for a human's choice with the cursor on k: the index
+// chosen by Space, Enter or a click, LEAVE_ASKED for ESC, -1 while still
+// choosing. Left and Right walk the cursor round the four portraits.
+int choosing_pass(const select_screen &s, int side, int &k)
+{
+    draw_box(s, side, k, CYCLED_COLOUR);
+    draw_name(side, roster[k].display_name);
+    input_event event;
+    while (next_input(event)) {
+        if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return k;
+        if (is_key_press(event, KEY_ESC)) return LEAVE_ASKED;
+        int clicked = clicked_portrait(s, side, event);
+        if (clicked >= 0) {
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            draw_name(side, roster[clicked].display_name);
+            return clicked;
+        }
+        for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
+            if (!is_key_press(event, key_code)) continue;
+            play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
+            draw_box(s, side, k, black_index);
+            draw_name(side, BLANK_NAME);
+            k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+            draw_box(s, side, k, CYCLED_COLOUR);
+            draw_name(side, roster[k].display_name);
+        }
+    }
+    return -1;
+}
+
+// Space or Enter takes the portrait under the cursor (also when held as the
+// turn begins), a click takes the one clicked.
 int choose_by_keys(const select_screen &s, int side)
 {
     int k = 0;
     if (key_held(KEY_SPACE) || key_held(KEY_ENTER)) return k;
     for (;;) {
-        draw_box(s, side, k, CYCLED_COLOUR);
-        draw_name(side, roster[k].display_name);
-        input_event event;
-        while (next_input(event)) {
-            if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return k;
-            int clicked = clicked_portrait(s, side, event);
-            if (clicked >= 0) {
-                draw_box(s, side, k, black_index);
-                draw_name(side, BLANK_NAME);
-                draw_name(side, roster[clicked].display_name);
-                return clicked;
-            }
-            for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
-                if (!is_key_press(event, key_code)) continue;
-                play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
-                draw_box(s, side, k, black_index);
-                draw_name(side, BLANK_NAME);
-                k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
-                draw_box(s, side, k, CYCLED_COLOUR);
-                draw_name(side, roster[k].display_name);
-            }
-        }
+        int chosen = choosing_pass(s, side, k);
+        if (chosen >= 0) return chosen;
         idle_moment();
     }
+}
+
+// The chosen character takes its place: its voice, its picture in place of
+// the portrait and box, and the player's character and name set.
+void show_choice(const select_screen &s, int player, int side, int k)
+{
+    play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
+    int dx = half_offset(side);
+    portrait_box b = box_of(s, side, k);
+    rectfill(game_screen, b.left, b.top, b.right, b.bottom, black_index);
+    int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
+    draw_sprite(game_screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
+    draw_name(side, BLANK_NAME);
+    draw_name(side, roster[k].display_name);
+    chosen_character[player] = k;
+    std::strcpy(display_name[player], roster[k].display_name);
 }
 
 void choose(const select_screen &s, int player)
@@ -133,14 +162,7 @@ void choose(const select_screen &s, int player)
     } else {
         k = choose_by_keys(s, side);
     }
-    play_effect_sample(static_cast<SAMPLE *>(s.pictures[character_voice(k)].dat), VOICE_VOLUME, NORMAL_PITCH);
-    int dx = half_offset(side);
-    portrait_box b = box_of(s, side, k);
-    rectfill(game_screen, b.left, b.top, b.right, b.bottom, black_index);
-    int chosen = side == 1 ? left_chosen_picture(k) : right_chosen_picture(k);
-    draw_sprite(game_screen, picture(s, chosen), s.x[k] + dx, STAND_LINE - picture(s, left_chosen_picture(k))->h);
-    chosen_character[player] = k;
-    std::strcpy(display_name[player], roster[k].display_name);
+    show_choice(s, player, side, k);
     wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
     wait_buttons_released();
@@ -148,37 +170,119 @@ void choose(const select_screen &s, int player)
     forget_input();
 }
 
-}  // namespace
-
-void character_select()
+// Opens the screen: its music, the caption and every portrait. False when
+// select.dat cannot be had.
+bool open_select_screen(select_screen &s)
 {
     forget_input();
     clear_to_color(game_screen, black_index);
-    select_screen s;
     s.pictures = load_checked_datafile("select.dat", check_select_datafile);
-    if (!s.pictures) {
-        chosen_character[1] = static_cast<int>(random() % ROSTER_SIZE);
-        chosen_character[2] = static_cast<int>(random() % ROSTER_SIZE);
-        return;
-    }
+    if (!s.pictures) return false;
     play_music(SELECT_MUSIC, true);
     lay_out(s);
     install_cycle254();
-
-    FONT *font = image_font(MAIN_FONT);
-    textout_centre(game_screen, font, "Character Select", 320, 50, white_index);
+    // The caption has no box behind it; a rematch comes here straight from
+    // the victory banner, which left text with a background.
+    text_mode(-1);
+    textout_centre(game_screen, image_font(MAIN_FONT), "Character Select", 320, 50, white_index);
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         draw_sprite(game_screen, picture(s, left_portrait(i)), s.x[i], s.top[i]);
         draw_sprite(game_screen, picture(s, right_portrait(i)), s.x[i] + 320, s.top[i]);
     }
     text_mode(black_index);
-    choose(s, 1);
-    textout_centre(game_screen, font, "VS", 320, NAME_Y, white_index);
-    choose(s, 2);
+    return true;
+}
 
+void close_select_screen(select_screen &s)
+{
     remove_cycle254();
     fade_palette_out(4);
     fade_music(3);
     stop_midi();
     unload_datafile(s.pictures);
+}
+
+void draw_versus() { textout_centre(game_screen, image_font(MAIN_FONT), "VS", 320, NAME_Y, white_index); }
+
+// The other game's messages while the players choose: its rematch first
+// when this is a rematch, then its choice. Anything else, or anything
+// twice, ends the network game. Returns the other player's choice when it
+// came in this call, -1 otherwise.
+int take_remote_choice(bool &rematch_due, bool &chosen)
+{
+    net_message m;
+    while (take_message(m)) {
+        if (m.kind == REMATCH && rematch_due) {
+            rematch_due = false;
+        } else if (m.kind == CHOOSE && !rematch_due && !chosen) {
+            chosen = true;
+            return m.character;
+        } else {
+            end_link(END_REFUSED);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void character_select()
+{
+    select_screen s;
+    if (!open_select_screen(s)) {
+        chosen_character[1] = static_cast<int>(random() % ROSTER_SIZE);
+        chosen_character[2] = static_cast<int>(random() % ROSTER_SIZE);
+        return;
+    }
+    choose(s, 1);
+    draw_versus();
+    choose(s, 2);
+    close_select_screen(s);
+}
+
+bool network_character_select(int local_player, bool rematch)
+{
+    if (rematch) send_to_peer(rematch_message());
+    // The key or click that ended the victory glow must not choose here.
+    wait_keys_released(KEY_SPACE, KEY_ENTER);
+    wait_buttons_released();
+    select_screen s;
+    bool shown = open_select_screen(s);
+    if (shown) draw_versus();
+    int remote_player = other_player(local_player);
+    bool rematch_due = rematch, local_chosen = false, remote_chosen = false;
+    int k = 0;
+    forget_input();
+    while (link_status() == LINK_OPEN && !(local_chosen && remote_chosen)) {
+        idle_moment();
+        int remote = take_remote_choice(rematch_due, remote_chosen);
+        if (remote >= 0) {
+            if (shown) show_choice(s, remote_player, remote_player, remote);
+            chosen_character[remote_player] = remote;
+            std::strcpy(display_name[remote_player], roster[remote].display_name);
+        }
+        int chosen = -1;
+        if (!local_chosen) {
+            // Without select.dat this side's character is drawn at random.
+            chosen = shown ? choosing_pass(s, local_player, k) : static_cast<int>(random() % ROSTER_SIZE);
+        } else {
+            input_event event;
+            while (next_input(event))
+                if (is_key_press(event, KEY_ESC)) chosen = LEAVE_ASKED;
+        }
+        if (chosen == LEAVE_ASKED) {
+            leave_link();
+            break;
+        }
+        if (chosen < 0) continue;
+        local_chosen = true;
+        send_to_peer(choose_message(chosen));
+        if (shown) show_choice(s, local_player, local_player, chosen);
+        chosen_character[local_player] = chosen;
+        std::strcpy(display_name[local_player], roster[chosen].display_name);
+    }
+    bool both = link_status() == LINK_OPEN;
+    if (both) wait_milliseconds(1000);
+    if (shown) close_select_screen(s);
+    return both && link_status() == LINK_OPEN;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "frontend/help_credits.h"
+#include "frontend/network_screen.h"
 #include "frontend/options_overlay.h"
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -26,17 +27,18 @@ struct menu_item {
     int game_mode;  // -1: leaves the game mode as it is
 };
 
-constexpr int ITEM_COUNT = 7;
+constexpr int ITEM_COUNT = 8;
 const menu_item ITEMS[ITEM_COUNT] = {
     {KEY_D, "D)emo", DEMO_GAME},
     {KEY_1, "1) Player game", ONE_PLAYER_GAME},
     {KEY_2, "2) Player game", TWO_PLAYER_GAME},
+    {KEY_N, "N)etwork game", -1},  // the game mode is set once connected
     {KEY_H, "H)elp", -1},
     {KEY_A, "A)bout", -1},
     {KEY_O, "O)ptions", -1},
     {KEY_Q, "Q)uit to OS", -1},
 };
-enum { DEMO_ITEM = 1, ONE_PLAYER_ITEM, TWO_PLAYER_ITEM, HELP_ITEM, ABOUT_ITEM, OPTIONS_ITEM, QUIT_ITEM };
+enum { DEMO_ITEM = 1, ONE_PLAYER_ITEM, TWO_PLAYER_ITEM, NETWORK_ITEM, HELP_ITEM, ABOUT_ITEM, OPTIONS_ITEM, QUIT_ITEM };
 
 constexpr int ITEM_X = 155;
 constexpr int FLASH_WIDTH = 330;
@@ -150,6 +152,17 @@ bool main_menu()
         int item = wait_for_choice();
         flash_item(item);
         switch (item) {
+        case NETWORK_ITEM:
+            // The network screen keeps the menu music; once two games are
+            // connected the menu hands over to the network game.
+            if (network_screen()) {
+                game_mode = NETWORK_GAME;
+                fade_music(3);
+                stop_midi();
+                apply_volumes();
+                return true;
+            }
+            break;
         case HELP_ITEM:
             show_help();
             break;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
@@ -147,7 +148,10 @@ void options_overlay(int *result)
     wait_key_released(KEY_ESC);
     forget_input();
     bool back_to_game = false;
-    while (!back_to_game && *result == OPTIONS_GO_ON) {
+    // Over a network the match goes on: the band closes by itself when the
+    // other side left or went silent, so that the turn can say so.
+    bool over_network = game_mode == NETWORK_GAME && link_status() == LINK_OPEN;
+    while (!back_to_game && *result == OPTIONS_GO_ON && !(over_network && link_status() != LINK_OPEN)) {
         draw_texts();
         if (shown_level != computer_level) {
             draw_computer_line(image_font(MAIN_FONT));

@@ -5,7 +5,8 @@
 
 enum options_result { OPTIONS_GO_ON = 0, OPTIONS_TO_MENU = 1, OPTIONS_QUIT = 2 };
 
-// Sets *result to 0, 1 or 2 and returns when ESC is pressed or R or Q is.
+// Sets *result to 0, 1 or 2 and returns when ESC is pressed or R or Q is,
+// or (with 0) as soon as the network game it was opened in has ended.
 void options_overlay(int *result);
 
 // One volume step: +5 only from 250 or less, -5 only from 5 or more.

@@ -5,6 +5,7 @@
 
 #include "match/board.h"
 #include "match/cursor.h"
+#include "match/network_sources.h"
 #include "match/options_band.h"
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -13,6 +14,7 @@
 #include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
+#include "session/players.h"
 #include "present/pointer.h"
 #include "present/screenshot.h"
 
@@ -97,8 +99,8 @@ void take_turn_key(human_turn &t, const input_event &event)
     int request = take_back_request(event);
     if (request)
         t.result = request;
-    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H))
-        show_hint(t);
+    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H) && game_mode != NETWORK_GAME)
+        show_hint(t);  // no hints against a person at another computer
 }
 
 // One pass of the turn: the cursor blinks, the next press and the pointer
@@ -206,6 +208,8 @@ int play_human_turn(const match_state &m, int player, board_move &move)
     take_note_of_pointer();
     bool refresh_due = false;
     while (!t.dropped && t.result == OPTIONS_BACK_TO_GAME) {
+        // In a network game the turn ends when the game does.
+        if (network_turn_over()) return TURN_TO_MENU;
         run_turn_pass(t, refresh_due);
         if (!t.dropped && t.result == OPTIONS_BACK_TO_GAME) idle_moment();
     }

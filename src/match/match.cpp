@@ -10,10 +10,16 @@
 #include "present/screenshot.h"
 #include "present/recording_file.h"
 #include "session/replays.h"
+#include "match/network_sources.h"
 #include "session/players.h"
+
+namespace {
+bool won = false;
+}
 
 move_source source_for_game_mode(int player)
 {
+    if (game_mode == NETWORK_GAME) return player == local_network_player ? local_network_source() : remote_source();
     return is_computer(player) ? computer_source(LEVEL_FROM_OPTIONS) : human_source();
 }
 
@@ -32,10 +38,13 @@ match_record record_of(const match_outcome &outcome)
     return record;
 }
 
+bool match_was_won() { return won; }
+
 int play_match()
 {
     match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
     if (recording_matches()) record_text(recording_text(record_of(outcome)));
+    won = outcome.end == MATCH_WON;
     return outcome.end == MATCH_QUIT ? 0 : 1;
 }
 

@@ -18,3 +18,5 @@ int play_match();
 // pace of a match, both players' moves walked and dropped as recorded.
 // False when the player stopped it (ESC or Q).
 bool replay_match(const match_record &record);
+// Whether the last match ended with a winner (not left from the options).
+bool match_was_won();

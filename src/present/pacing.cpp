@@ -30,6 +30,8 @@ std::atomic<bool> close_request{false};
 game_clock::time_point step_start = game_clock::now();
 const game_clock::time_point program_start = game_clock::now();
 
+void (*waiting_hook)() = nullptr;
+
 void on_close_button() { close_request.store(true); }
 
 // Sleeps until the given moment, a few milliseconds at a time so that a
@@ -51,11 +53,14 @@ void sleep_until(game_clock::time_point moment)
 
 }  // namespace
 
+void set_waiting_hook(void (*hook)()) { waiting_hook = hook; }
+
 void watch_close_button() { set_close_button_callback(on_close_button); }
 
 void check_close_request()
 {
     if (close_request.load() || quit_signal_arrived()) leave_normally();
+    if (waiting_hook) waiting_hook();
 }
 
 void idle_moment()

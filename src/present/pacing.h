@@ -29,6 +29,9 @@ void idle_moment();
 // Ends the program normally if the window was asked to close or a quit
 // signal arrived (quit_signals.h); otherwise returns at once.
 void check_close_request();
+// A routine run at every wait and idle moment, for work that must go on
+// whatever screen waits (the network game's packets); none by default.
+void set_waiting_hook(void (*hook)());
 
 // Asks Allegro to report clicks on the window's close button.
 void watch_close_button();

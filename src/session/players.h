@@ -3,7 +3,8 @@
 #pragma once
 #include "present/allegro.h"
 
-enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2 };
+// A network game: each side plays its own player, the other's moves arrive.
+enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2, NETWORK_GAME = 3 };
 extern int game_mode;
 
 // How well the computer plays: 0 "Random" (the default) to 3 "Hard".

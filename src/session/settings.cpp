@@ -124,6 +124,22 @@ void read_window_setting_from(FILE *file)
     });
 }
 
+std::string last_peer_address;
+
+void read_peer_setting_from(FILE *file)
+{
+    each_setting_line(file, [](const char *p) {
+        const char *equals = *p == 'P' || *p == 'p' ? std::strchr(p, '=') : nullptr;
+        if (!equals) return;
+        const char *c = equals + 1;
+        while (*c == ' ') ++c;
+        std::string address;
+        for (; *c && *c != '\n' && *c != '\r'; ++c)
+            if (*c >= 0x20 && *c <= 0x7e && address.size() < MAX_PEER_ADDRESS_SIZE) address += *c;
+        last_peer_address = address.substr(0, address.find_last_not_of(' ') + 1);
+    });
+}
+
 void read_settings()
 {
     midi_volume = DEFAULT_VOLUME;
@@ -138,10 +154,12 @@ void read_settings()
     read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
     std::rewind(file);
     read_window_setting_from(file);
+    std::rewind(file);
+    read_peer_setting_from(file);
     std::fclose(file);
 }
 
-std::string settings_text(int midi, int digi, int computer, const char *window)
+std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer)
 {
     std::string text = "; Automatically Generated file - Will be overwritten\n"
                        "\nMIDI = " + std::to_string(midi) + "\n"
@@ -149,18 +167,19 @@ std::string settings_text(int midi, int digi, int computer, const char *window)
                        "; EOF";
     if (computer != 0) text += "\nComputer = " + std::to_string(computer);
     if (*window) text += std::string("\nWindow = ") + window;
+    if (*peer) text += std::string("\nPeer = ") + peer;
     return text;
 }
 
-int save_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+int save_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
 {
-    std::string text = settings_text(midi, digi, computer, window);
+    std::string text = settings_text(midi, digi, computer, window, peer);
     return replace_file(path, text.data(), text.size());
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
 {
-    return save_settings_file(path, midi, digi, computer, window) == 0;
+    return save_settings_file(path, midi, digi, computer, window, peer) == 0;
 }
 
 void write_settings()
@@ -168,7 +187,7 @@ void write_settings()
     constexpr const char *NOT_SAVED = "the settings were not saved";
     if (settings_may_be_rewritten) {
         int error = save_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level,
-                                       describe_window_setting().text);
+                                       describe_window_setting().text, last_peer_address.c_str());
         report_unsaved(NOT_SAVED, SETTINGS_FILE, error);
         return;
     }

@@ -22,6 +22,16 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *compu
 // the last such line wins. The volume lines are left to read_settings_from.
 void read_window_setting_from(FILE *file);
 
+// The address last joined in a network game, offered again the next time:
+// a line "Peer = 192.168.1.20" after the others. Empty when there is none.
+extern std::string last_peer_address;
+constexpr std::size_t MAX_PEER_ADDRESS_SIZE = 64;
+// Reads the Peer line: a line whose first non-space character is P or p,
+// the text after its first "=" without the spaces around it; only printable
+// ASCII is kept, at most MAX_PEER_ADDRESS_SIZE characters. The last such
+// line wins.
+void read_peer_setting_from(FILE *file);
+
 // Sets both volumes and the computer's level to their defaults, then reads
 // the first 64 KiB of kirr.ini if it is a regular file. Anything else
 // under the name counts as no settings file, silently.
@@ -30,16 +40,18 @@ void read_settings();
 // The whole text of the settings file for the given volumes: the five
 // lines every version of the game reads, then a line "Computer = N" when
 // the computer's level is not 0, then a line "Window = ..." when `window`
-// is not empty.
-std::string settings_text(int midi, int digi, int computer = 0, const char *window = "");
+// is not empty, then a line "Peer = ..." when `peer` is not empty.
+std::string settings_text(int midi, int digi, int computer = 0, const char *window = "", const char *peer = "");
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
 // untouched on any failure). Returns 0, or why nothing was written (as
 // replace_file tells it).
-int save_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
+int save_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "",
+                       const char *peer = "");
 // The same, true when the file was written.
-bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
+bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "",
+                         const char *peer = "");
 
 // Writes kirr.ini with the current volumes, level and window setting. A
 // kirr.ini that exists but could not be read at start-up is left as it is.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "net/address.h"
+#include "net/link.h"
 #include "present/display_mode.h"
 #include "shell/exits.h"
 #include "shell/greeting.h"
@@ -47,5 +49,8 @@ void handle_arguments(int argc, char **argv)
         // is opened.
         if (std::strcmp(argv[i], "-record") == 0) record_file_name = i + 1 < argc ? argv[i + 1] : "";
         if (std::strcmp(argv[i], "-replay") == 0) replay_file_name = i + 1 < argc ? argv[i + 1] : "";
+        // "-port N": the network game's port for this run; an unusable N
+        // keeps the usual one.
+        if (std::strcmp(argv[i], "-port") == 0 && i + 1 < argc) read_port(argv[i + 1], network_port);
     }
 }

@@ -5,7 +5,7 @@
 // FILE" adds every match of the run to FILE, "-replay FILE" plays the
 // matches recorded there, "-home" keeps the game's files in its own folder
 // among the user's files (the desktop entry starts the game with it)
-// instead of the current folder.
+// instead of the current folder, "-port N" is the port of a network game.
 #pragma once
 
 extern bool no_sound;

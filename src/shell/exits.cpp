@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -61,6 +62,9 @@ void fatal_exit(const char *message)
 
 void normal_exit()
 {
+    // A network game still on is left properly: the other side is told.
+    leave_link();
+    close_link();
     release_resources();
     allegro_exit();
     std::printf("%s", FAREWELL_BANNER);

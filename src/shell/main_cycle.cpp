@@ -4,6 +4,9 @@
 #include <cstring>
 
 #include "match/match.h"
+#include "match/network_sources.h"
+#include "net/link.h"
+#include "frontend/network_screen.h"
 #include "match/options_band.h"
 #include "fighters/roster.h"
 #include "frontend/character_select.h"
@@ -55,6 +58,38 @@ void replay_recorded_matches()
     normal_exit();
 }
 
+// Both computers show the same backdrop: it follows from what both know,
+// the two characters and how many matches they played.
+int network_backdrop(int matches_played)
+{
+    return (chosen_character[1] * 4 + chosen_character[2] + matches_played * 5) % 6 + 1;
+}
+
+// A network game: character select and a match, again and again with the
+// sides swapped, until either side leaves or the link fails; then the
+// reason is shown and the menu comes back. The host is player 1 first.
+void run_network_game()
+{
+    local_network_player = link_is_host() ? 1 : 2;
+    for (int matches = 0;; ++matches) {
+        if (!network_character_select(local_network_player, matches > 0)) break;
+        install_cycle254();
+        load_characters();
+        setup_match(network_backdrop(matches));
+        int result = play_match();
+        if (link_status() != LINK_OPEN) break;
+        if (result != 1 || !match_was_won()) {
+            // R or Q in the options band: this player leaves.
+            leave_link();
+            if (result == 0) normal_exit();
+            break;
+        }
+        local_network_player = other_player(local_network_player);
+    }
+    show_network_ending();
+    local_network_player = 0;
+}
+
 }  // namespace
 
 void run_main_cycle()
@@ -63,6 +98,11 @@ void run_main_cycle()
     if (!matches_to_replay.empty()) replay_recorded_matches();
     for (;;) {
         if (!main_menu()) normal_exit();
+        if (game_mode == NETWORK_GAME) {
+            run_network_game();
+            game_mode = TWO_PLAYER_GAME;
+            continue;
+        }
         character_select();
         install_cycle254();
         load_characters();

@@ -44,14 +44,18 @@ BITMAP *backdrop_picture(int n)
 
 }  // namespace
 
-void setup_match()
+void setup_match(int backdrop_number)
 {
     RGB blue = {0, 0, 63, 0};
     change_colour(CYCLED_COLOUR, blue);
     reset_cycle254();
 
-    match_backdrop = next_backdrop > 0 && next_backdrop <= BACKDROP_COUNT ? next_backdrop
-                                                                          : static_cast<int>(random() % BACKDROP_COUNT) + 1;
+    // A match's backdrop: the one asked for (a network game's, where both
+    // sides must show the same), else a recording's, else a random one.
+    if (backdrop_number < 1 || backdrop_number > BACKDROP_COUNT) backdrop_number = next_backdrop;
+    match_backdrop = backdrop_number > 0 && backdrop_number <= BACKDROP_COUNT
+                         ? backdrop_number
+                         : static_cast<int>(random() % BACKDROP_COUNT) + 1;
     BITMAP *picture = backdrop_picture(match_backdrop);
     if (backdrop) {
         destroy_bitmap(backdrop);

@@ -3,5 +3,6 @@
 // backdrop, the board frame and the fighters, faded in.
 #pragma once
 
-void setup_match();
+// `backdrop_number` 1..6 picks the backdrop; 0 draws one at random.
+void setup_match(int backdrop_number = 0);
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -133,6 +134,8 @@ void start_up(int argc, char **argv)
     if (!have_display || !open_display())
         fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     watch_close_button();
+    // A network game's packets are looked after at every wait of every screen.
+    set_waiting_hook(poll_link);
 
     change_palette(game_palette());
     find_palette_roles();

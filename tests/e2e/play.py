@@ -303,6 +303,13 @@ def menu_shown(image):
         count_colour(image, white, 40, 150, 150, 330) == 0
 
 
+def network_screen_shown(image):
+    """The network screen's choice: "H)ost a game" where the menu's first
+    line stands, over the menu's picture."""
+    background = images()[MENU_PICTURE].index(0, 0)
+    return shows_picture(image, 155, 170, images()[MAIN_FONT].render("H)ost a game", WHITE, background))
+
+
 def select_shown(image):
     """Character select: its caption."""
     return text_shown(image, MAIN_FONT, "Character Select", 320, 50, WHITE, BLACK)

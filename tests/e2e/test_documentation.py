@@ -18,7 +18,7 @@ MANUAL = os.path.join(h.REPO, "data", "kirr.6")
 README = os.path.join(h.REPO, "README.md")
 
 # The switches the command line takes.
-SWITCHES = ["?", "!", "-greet", "-window", "-fullscreen", "-home", "-record", "-replay"]
+SWITCHES = ["?", "!", "-greet", "-window", "-fullscreen", "-home", "-record", "-replay", "-port"]
 
 
 def rendered_manual():

@@ -15,7 +15,7 @@ import play  # noqa: E402
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
 
 HELP_TOP = 117
-HELP_ITEM_Y = 146 + 24 * 4       # the line "H)elp" and its flash strip
+HELP_ITEM_Y = 146 + 24 * 5       # the line "H)elp", below "N)etwork game", and its flash strip
 FLASH_LEFT, FLASH_WIDTH, FLASH_HEIGHT = 155, 330, 24
 
 # Credit lines fixed word for word: (text, font, y).
@@ -134,6 +134,25 @@ class HelpAndCredits(MenuTest):
             session.wait_screen(credits_shown, "the credits page", timeout=10)
             session.press("Escape")
             self.wait_back_without_fade(session, credits_shown)
+
+    def test_eight_lines_the_network_game_below_the_two_player_game(self):
+        items = ["D)emo", "1) Player game", "2) Player game", "N)etwork game",
+                 "H)elp", "A)bout", "O)ptions", "Q)uit to OS"]
+        background = play.images()[play.MENU_PICTURE].index(0, 0)
+        font = play.images()[play.MAIN_FONT]
+        with play.Session() as session:
+            image = session.wait_menu()
+            for n, text in enumerate(items):
+                self.assertTrue(play.shows_picture(image, 155, 170 + 24 * n,
+                                                   font.render(text, play.WHITE, background)),
+                                "%r should stand at (155, %d); grab kept as %s"
+                                % (text, 170 + 24 * n, self.keep(image, "items")))
+            session.press("n")
+            network = session.wait_screen(play.network_screen_shown, "the network screen")
+            self.assertTrue(play.shows_picture(network, 155, 194,
+                                               font.render("J)oin a game", play.WHITE, background)))
+            session.press("Escape")
+            self.wait_back_without_fade(session, play.network_screen_shown)
 
     def test_two_item_keys_together_the_later_one_decides(self):
         # H and A held together: both are waited out, A (later in the order) wins.

@@ -15,14 +15,15 @@ import play  # noqa: E402
 
 FULL_HD = (1920, 1080)
 TWO_PLAYER_ITEM_Y = 170 + 24 * 2 + 10     # inside the menu line "2) Player game"
-QUIT_ITEM_Y = 170 + 24 * 6 + 10           # inside "Q)uit to OS"
+QUIT_ITEM_Y = 170 + 24 * 7 + 10           # inside "Q)uit to OS"
 ITEM_X = 300
 
 
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
-HELP_ITEM_Y = 170 + 24 * 3 + 10
-ABOUT_ITEM_Y = 170 + 24 * 4 + 10
-OPTIONS_ITEM_Y = 170 + 24 * 5 + 10
+NETWORK_ITEM_Y = 170 + 24 * 3 + 10        # "N)etwork game", below "2) Player game"
+HELP_ITEM_Y = 170 + 24 * 4 + 10
+ABOUT_ITEM_Y = 170 + 24 * 5 + 10
+OPTIONS_ITEM_Y = 170 + 24 * 6 + 10
 
 
 class MouseTest(unittest.TestCase):
@@ -90,6 +91,12 @@ class MenuScreens(MouseTest):
                     session.wait_screen(lambda i: not play.menu_shown(i), "the %s screen" % shown)
                     self.click(session, 320, 300)
                     session.wait_screen(play.menu_shown, "the menu after a click on %s" % shown)
+
+            self.click(session, ITEM_X, NETWORK_ITEM_Y)
+            session.wait_screen(play.network_screen_shown, "the network screen")
+            session.press("Escape")
+            session.wait_screen(lambda i: play.menu_shown(i) and not play.network_screen_shown(i),
+                                "the menu after the network screen")
 
             self.click(session, ITEM_X, OPTIONS_ITEM_Y)
             session.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")

@@ -16,7 +16,7 @@ import play  # noqa: E402
 FULL_HD = (1920, 1080)
 ITEM_X = 300
 TWO_PLAYER_ITEM_Y = 170 + 24 * 2 + 10     # inside "2) Player game"
-HELP_ITEM_Y = 170 + 24 * 3 + 10           # inside "H)elp"
+HELP_ITEM_Y = 170 + 24 * 4 + 10           # inside "H)elp", below "N)etwork game"
 
 
 class Taps(unittest.TestCase):

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The network screen: host a game and wait for a player, or join one at an
+// address; and the plain message that tells why a network game ended.
+#pragma once
+
+// Returns true once another game is connected (the link is open), false
+// when the player went back to the menu.
+bool network_screen();
+
+// Shows why the network game ended over the screen as it is, until a key
+// or a click or a few seconds have passed, then forgets the link.
+void show_network_ending();

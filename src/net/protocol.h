@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The messages two games exchange over the network: short lines of text,
+// one a packet. Reading is strict: a message is at most MAX_MESSAGE_SIZE
+// bytes of printable ASCII, its words are separated by single spaces, and
+// every word must have exactly the form its place asks for; anything else
+// is refused whole.
+//
+//   hello <protocol> <game version> <name> <character or ->
+//   choose <character 0..3>
+//   move <number from 1> <move: c3 or Wc3> <board digest, 16 hex digits>
+//   leave
+//   rematch
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "rules/notation.h"
+#include "rules/rules.h"
+
+constexpr int PROTOCOL_VERSION = 1;
+constexpr const char *GAME_VERSION = "1.0";
+constexpr int DEFAULT_PORT = 27710;
+constexpr std::size_t MAX_MESSAGE_SIZE = 64;
+constexpr std::size_t MAX_NAME_SIZE = 16;
+constexpr int MAX_MOVE_NUMBER = 99999;
+constexpr int NO_CHARACTER = -1;
+
+enum message_kind { HELLO, CHOOSE, MOVE, LEAVE, REMATCH };
+
+struct net_message {
+    message_kind kind = LEAVE;
+    int protocol = 0;           // hello
+    std::string game_version;   // hello
+    std::string name;           // hello
+    int character = NO_CHARACTER;  // hello (NO_CHARACTER for "-"), choose
+    int number = 0;             // move
+    board_move move{0, false};  // move
+    std::uint64_t digest = 0;   // move
+};
+
+enum message_reading {
+    MESSAGE_READ,
+    MESSAGE_MALFORMED,
+    // A hello whose protocol or game version is not ours: the rest of it
+    // may follow other rules, so it is not read further.
+    MESSAGE_OTHER_VERSION,
+};
+
+// Reads one message from the bytes of a packet.
+message_reading read_message(const void *data, std::size_t size, net_message &message);
+
+// The text of each message, ready to send.
+std::string hello_message(const std::string &name, int character);
+std::string choose_message(int character);
+std::string move_message(int number, board_move move, std::uint64_t digest);
+std::string leave_message();
+std::string rematch_message();
+
+// A digest of everything the rules keep about a board: both games compute
+// it after each move and the mover sends it with the move, so any
+// difference between the two boards is noticed at the move that made it.
+// FNV-1a over the values in a fixed order, independent of the machine's
+// byte order and of the struct's layout.
+std::uint64_t board_digest(const board_state &b);
+
+// A player's name as it may travel in a hello: letters, digits, ".", "_"
+// and "-", at most MAX_NAME_SIZE of them; anything else is dropped, and an
+// empty result becomes "Player".
+std::string usable_name(const std::string &wanted);
