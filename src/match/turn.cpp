@@ -57,10 +57,21 @@ void computer_turn(turn_state &t)
 {
     int target_column, target_row;
     turn_action chosen;
-    choose_computer_move(t.player, target_column, target_row, chosen);
-    while (target_column > t.column || target_row > t.row) {
+    // The Expert thinks for a noticeable moment: its cursor shows on the
+    // first cell meanwhile, and the thinking counts towards the first hop.
+    bool shown_while_thinking = computer_level >= EXPERT_LEVEL;
+    if (shown_while_thinking) {
         start_step();
         draw_cursor(t);
+        update_display();
+    }
+    choose_computer_move(t.player, target_column, target_row, chosen);
+    while (target_column > t.column || target_row > t.row) {
+        if (!shown_while_thinking) {
+            start_step();
+            draw_cursor(t);
+        }
+        shown_while_thinking = false;
         wait_ticks(10);
         bool right = target_column > t.column;
         play_turn_sound(CLICK_SOUND, CLICK_VOLUME, t.player);

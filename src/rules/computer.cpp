@@ -34,5 +34,6 @@ search_budget level_budget(int level)
 board_move choose_move(const board_state &b, int player, int level)
 {
     if (level <= 0) return random_move(b, player);
+    if (level >= EXPERT_LEVEL) return expert_move(b, player, expert_budget{}, static_cast<std::uint64_t>(random())).move;
     return search_move(b, player, level_budget(level)).move;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's levels: 0 the random player, 1 to 3 a search that
-// looks further and sees more at each level.
+// looks further and sees more at each level, 4 the Expert's search on the
+// clock.
 #pragma once
+#include "rules/expert.h"
 #include "rules/rules.h"
 #include "rules/search.h"
 
@@ -14,5 +16,8 @@ board_move random_move(const board_state &b, int player);
 // What a searching level (1 to 3) may spend.
 search_budget level_budget(int level);
 
-// The move the computer makes for the player at the level.
+constexpr int EXPERT_LEVEL = 4;
+
+// The move the computer makes for the player at the level. The Expert
+// takes one number from random() to choose among moves of equal worth.
 board_move choose_move(const board_state &b, int player, int level);
