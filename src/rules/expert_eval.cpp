@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/expert_eval.h"
 
-const expert_weights EXPERT_WEIGHTS = {16, 6, 3, 6, 2, 8};
+const expert_weights EXPERT_WEIGHTS = {16, 0, 2, 6, 2, 12};
 
 int expert_evaluate(const board_state &b, int player, const expert_weights &w)
 {

@@ -128,7 +128,14 @@ TEST_P(expert_answer_test, the_expert_finds_the_answer)
 INSTANTIATE_TEST_SUITE_P(
     boards, expert_answer_test,
     ::testing::Values(
-        // WALL_WIN_CASE
+        // Player 1 wins in two only by a wall first: every drop of a piece
+        // leaves player 2 a way out.
+        expert_case{"a_win_in_two_that_needs_a_wall",
+                    "0/0 1/0 1/0 0/2 0/2 0/1 "
+                    "2/0 3/0 2/1 0/1 0/3 0/2 "
+                    "2/0 3/0 2/1 0/3 0/1 0/2 "
+                    "1/0 2/0 1/1 0/2 0/1 0/1",
+                    3, 0, 1, wins_in_two, true},
         // Player 1 has a chain through the board ready; one drop defuses it.
         expert_case{"the_one_drop_that_stops_the_winning_chain",
                     "W-3 1/1 0/1 1/0 2/0 1/0 "
