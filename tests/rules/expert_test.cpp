@@ -160,7 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
                     0, 0, 1, holds_out, false}),
     [](const auto &info) { return std::string(info.param.name); });
 
-// END_GAME_CASE
+// A crowded board where player 2 wins in three of its own moves, not
+// fewer: the exact search must prove it, and the Expert must then win
+// against every answer player 1 may give.
+TEST(expert_test, an_end_game_the_solver_must_win)
+{
+    board_state b = board_from("0/0 0/1 0/1 1/1 1/1 0/0 "
+                               "0/2 0/2 1/2 2/1 3/0 0/1 "
+                               "0/1 1/2 0/0 2/0 3/0 2/0 "
+                               "0/1 0/1 1/0 1/1 2/0 1/0",
+                               0, 1);
+    ASSERT_TRUE(end_is_near(b));
+    board_move moves[MAX_MOVES];
+    int n = list_moves(b, 2, moves);
+    for (int k = 0; k < n; ++k)
+        ASSERT_FALSE(wins_in_two(b, 2, moves[k])) << "cell " << moves[k].cell << ": the win must lie deeper";
+
+    expert_result found = expert_move(b, 2, boards_budget(200000), 1);
+    EXPECT_TRUE(found.solved);
+    EXPECT_GT(found.value, EXPERT_WON);
+    EXPECT_TRUE(expert_forces_win(b, 2, 3, 200000));
+}
 
 // Counting boards, not time: the same board, budget and seed give the same
 // move and the same count, also after other searches in between.
