@@ -228,14 +228,13 @@ struct root_move {
     int value;
 };
 
-// One depth over the root moves, best first. Returns false when the
-// budget ran out before the first move was searched in full; otherwise
-// `best` is the best move found in full at this depth.
-bool search_root(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, int depth,
+// One depth over the root moves, best first. `best` becomes the best move
+// searched in full at this depth; when the budget runs out first, it keeps
+// the value -INFINITE.
+void search_root(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, int depth,
                  root_move &best)
 {
     int alpha = -INFINITE;
-    bool any = false;
     for (std::size_t k = 0; k < moves.size(); ++k) {
         board_state next = b;
         ++s.nodes;
@@ -248,15 +247,13 @@ bool search_root(search_state &s, const board_state &b, int player, std::vector<
             value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1, 1);
             if (value > alpha && !s.stopped) value = -search_value(s, next, 3 - player, -INFINITE, -alpha, depth - 1, 1);
         }
-        if (s.stopped) return any;
+        if (s.stopped) return;
         moves[k].value = value;
         if (value > alpha) {
             alpha = value;
             best = moves[k];
-            any = true;
         }
     }
-    return true;
 }
 
 // Sets the stopping point of a phase given a share of the whole budget.
@@ -283,7 +280,7 @@ expert_result deepen(search_state &s, const board_state &b, int player, std::vec
     expert_result found{code_move(moves[0].code), 0, 0, 0, false};
     for (int depth = 1; depth < MAX_PLY; ++depth) {
         root_move best{moves[0].code, -INFINITE};
-        bool complete = search_root(s, b, player, moves, depth, best);
+        search_root(s, b, player, moves, depth, best);
         if (best.value > -INFINITE) {
             found.move = code_move(best.code);
             found.value = best.value;
@@ -295,13 +292,10 @@ expert_result deepen(search_state &s, const board_state &b, int player, std::vec
             return (a.code == best.code) > (c.code == best.code) ||
                    ((a.code == best.code) == (c.code == best.code) && a.value > c.value);
         });
-        (void)complete;
         if (best.value > EXPERT_WON || best.value < -EXPERT_WON) {
             found.solved = true;
             break;
         }
-        // In the exact search every root move proven lost ends nothing
-        // else; all of them unknown means deeper may still prove.
         if (!share_left(s, start, deepen_share)) break;
     }
     return found;
