@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The computer's level with real keys: C in the options band steps it
-Random, Easy, Medium, Hard, Expert and round again, its line is written clean each
-time, kirr.ini keeps it after the five old lines, and at Hard and Expert
-the computer takes a corner piece left open on its first turn."""
+Random, Easy, Medium, Hard, Expert and round again, its line is written
+clean each time, kirr.ini keeps it after the five old lines, and at Hard
+and Expert the computer takes a corner piece left open on its first turn."""
 
 import os
 import sys
