@@ -8,12 +8,13 @@
 // the sparring engine (bench/sparring.cpp) thinking MS milliseconds a move.
 // Plays GAMES matches on the game's own rules, without a window or sound,
 // A as player 1 in the even-numbered games and as player 2 in the odd
-// ones, every random() draw and the engine's and the Expert's choices
-// among equals from SEED. A match that has not ended after 300 moves
-// counts as unfinished. Clocks and think times are the CPU time of this
-// thread, so a busy machine slows the games down but changes neither side's
-// play. Think times are those of the searching levels (1 to 4), not of the
-// random level nor of the engine. The last line is
+// ones, every number both sides draw (the searching levels', the engine's
+// and the Expert's choices among equals) from one generator seeded with
+// SEED. A match that has not ended after 300 moves counts as unfinished.
+// Clocks and think times are the CPU time of this thread, so a busy machine
+// slows the games down but changes neither side's play. Think times are
+// those of the searching levels (1 to 4), not of the random level nor of
+// the engine. The last line is
 //
 //     wins A <n> B <n> unfinished <n> think-mean-ms <x> think-max-ms <y>
 //
@@ -67,24 +68,24 @@ struct think_times {
 };
 
 // The side's move; its think time is noted when it searched.
-board_move side_move(side &s, const board_state &b, int player, think_times &times)
+board_move side_move(side &s, const board_state &b, int player, think_times &times, move_random &r)
 {
-    if (s.level == 0) return random_move(b, player);
+    if (s.level == 0) return random_move(b, player, r);
     double cpu = thread_cpu_ms(), wall = wall_ms();
     board_move move;
     long boards = 0;
     if (s.level < 0) {
-        std::uint64_t seed = static_cast<std::uint64_t>(random()) << 31 | static_cast<std::uint64_t>(random());
+        std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
         move = sparring_move(b, player, s.engine_ms, thread_cpu_ms, seed).move;
     } else if (s.level == EXPERT_LEVEL) {
         expert_budget budget;
         budget.node_limit = s.expert_nodes;
         budget.clock_ms = thread_cpu_ms;
-        expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(random()));
+        expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
         move = found.move;
         boards = found.nodes;
     } else {
-        search_result found = search_move(b, player, level_budget(s.level));
+        search_result found = search_move(b, player, level_budget(s.level), r);
         move = found.move;
         boards = found.nodes;
     }
@@ -99,13 +100,13 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
 }
 
 // One match; returns the winning player, or 0 when it is unfinished.
-int play_arena_match(side *sides[3], think_times &times)
+int play_arena_match(side *sides[3], think_times &times, move_random &r)
 {
     board_state b;
     empty_board(b);
     int player = 1;
     for (int moves = 0; moves < MOVE_CAP; ++moves) {
-        board_move move = side_move(*sides[player], b, player, times);
+        board_move move = side_move(*sides[player], b, player, times, r);
         if (play_move(b, player, move) == 0) return winner_of(b);
         player = other_player(player);
     }
@@ -168,14 +169,14 @@ int main(int argc, char **argv)
                      COMPUTER_LEVELS - 1, EXPERT_LEVEL);
         return 2;
     }
-    srandom(static_cast<unsigned>(std::strtoul(argv[4], nullptr, 10)));
+    move_random r = seeded_move_random(std::strtoull(argv[4], nullptr, 10));
 
     long wins_a = 0, wins_b = 0, unfinished = 0;
     think_times times;
     for (long game = 0; game < games; ++game) {
         bool a_first = game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
-        int winner = play_arena_match(sides, times);
+        int winner = play_arena_match(sides, times, r);
         if (winner == 0)
             ++unfinished;
         else if ((winner == 1) == a_first)

@@ -6,8 +6,9 @@
 // and then
 //   - calls draw_status() (status lines and a presented frame) many times,
 //     and each stage of a frame on its own, reporting CPU and wall time;
-//   - runs resolve_explosions(1) on a board laid out for a long chain and
-//     times every pass from one presented frame to the next, then as many
+//   - plays player 1's drop on a board laid out for a long chain through
+//     the match's own play_move_shown and times every pass from one
+//     presented frame to the next, then as many
 //     7-tick waits without a frame, for the CPU the waiting alone costs.
 // A frame is shown the way the game shows it: drawn into the 640x480
 // picture, then brought to the display, scaled, by update_display.
@@ -32,7 +33,9 @@
 #include <vector>
 
 #include "match/board.h"
-#include "match/resolution.h"
+#include "match/frame.h"
+#include "match/match_loop.h"
+#include "match/match_state.h"
 #include "match/status.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
@@ -117,6 +120,9 @@ void stop_watching_screen_copies() { screen->vtable = plain_screen_vtable; }
 
 // ---------------------------------------------------------------- set-up like the game's
 
+// The match the bench draws and plays on.
+match_state bench_match;
+
 void start_like_the_game()
 {
     set_uformat(U_ASCII);
@@ -156,8 +162,8 @@ void start_match(int character_1, int character_2)
     install_cycle254();
     load_characters();
     setup_match();
-    reset_board();
-    draw_status();
+    start_match_state(bench_match, 1);
+    draw_status(bench_match.position);
 }
 
 // ---------------------------------------------------------------- frame figures
@@ -187,7 +193,7 @@ void bench_frames(int frames, int server_pid)
     // brings their rows, and the status lines, to the display.
     auto presented_frame = [] {
         toggle_stance();
-        draw_status();
+        draw_status(bench_match.position);
         update_display();
     };
     time_calls(frames / 10 + 1, presented_frame);  // warm the caches and the X connection
@@ -226,19 +232,20 @@ void bench_frames(int frames, int server_pid)
 // the match goes on and the call returns 1.
 void lay_out_long_chain()
 {
-    reset_board();
-    setup_match();  // a clean board layer for this layout
+    start_match_state(bench_match, 1);
+    setup_match();  // a fresh backdrop for this layout
+    board_position &p = bench_match.position;
     const int walls[][2] = {{3, 1}, {4, 0}, {5, 1}};
-    for (auto &w : walls) place_wall(w[0], w[1]);
+    for (auto &w : walls) p.board.board[cell_index(w[0], w[1])] = NEW_WALL;
     for (int column = 0; column < COLUMNS; ++column)
         for (int row = 0; row < ROWS; ++row) {
-            if (cell_value(column, row) < 0) continue;
+            int cell = cell_index(column, row);
+            if (p.board.board[cell] < 0) continue;
             int owner = (column == 5 && row == 0) ? 2 : 1;
-            for (int k = 0; k < cell_capacity(column, row) - 1; ++k)
-                add_piece(column, row, piece_picture(owner), owner);
+            for (int k = 0; k < capacity[cell] - 1; ++k) note_shown(p.shown, add_piece_to(p.board, cell, owner), owner);
         }
-    add_piece(0, 0, piece_picture(1), 1);
-    draw_status();
+    draw_board_whole(p);
+    present_frame();
 }
 
 void bench_chains(int chains, int server_pid)
@@ -252,7 +259,7 @@ void bench_chains(int chains, int server_pid)
         double cpu_before = process_cpu_now(), thread_before = thread_cpu_now();
         double server_before = other_process_cpu(server_pid);
         double started = wall_now();
-        int result = resolve_explosions(1);
+        int result = play_move_shown(bench_match, 1, {cell_index(0, 0), false}, true);
         double ended = wall_now();
         wall_total += ended - started;
         cpu += process_cpu_now() - cpu_before;

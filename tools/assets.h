@@ -85,6 +85,12 @@ sound_sample make_place_sound();
 sound_sample make_refusal_sound();
 sound_sample make_click_sound();
 sound_sample make_explosion_sound();
+// The fight: an attack swinging, a blow landing, the loser hitting the floor.
+sound_sample make_whoosh_sound();
+sound_sample make_impact_sound();
+sound_sample make_thump_sound();
+// The tone a chain reaction climbs on, one step a pass.
+sound_sample make_chain_tone();
 
 // Fighters: the frames of character c (0..3) for player p (1 faces right,
 // 2 faces left); frame n is element n.

@@ -4,14 +4,16 @@
 // draws every picture onto contact sheets (PNG) and lists every object with
 // its kind and size. Also composes a board screen and the menu, help and
 // credits screens the way the game lays them out, for a look at the whole.
-#include <allegro.h>
+#include "present/allegro.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "assets.h"
+#include "match/victory.h"
 #include "palette.h"
+#include "present/palette_roles.h"
 #include "review_png.h"
 
 namespace {
@@ -201,6 +203,13 @@ void board_preview(DATAFILE *images, int n)
     std::snprintf(line, sizeof line, "     Walls:  %d                                        Walls: %d      ", 3, 1);
     textout_centre_ex(screen_bmp, status, line, 320, 450, 0, pal::BLACK);
     save_sheet(screen_bmp, "board_" + std::to_string(n) + ".png");
+    // The same board under player 1's victory banner at rest, drawn by the
+    // game's own banner code, shadow and all.
+    black_index = pal::BLACK;
+    victory_banner banner = make_victory_banner((FONT *)images[3].dat, "Kirr Li Wins!");
+    draw_banner(screen_bmp, banner, {120, 135, 400, 170});
+    destroy_victory_banner(banner);
+    save_sheet(screen_bmp, "banner_" + std::to_string(n) + ".png");
     destroy_bitmap(screen_bmp);
 }
 

@@ -28,7 +28,8 @@ void save_datafile(const std::string &file, const std::vector<dat_object> &objec
     check(write_datafile(out_dir + "/" + file, objects), file);
 }
 
-// images.dat, objects 0..18 in their fixed order.
+// images.dat, objects 0..18 in their fixed order, then the fight's sounds
+// and the chain tone.
 void build_images()
 {
     mono_font status_font = make_status_font();
@@ -53,6 +54,10 @@ void build_images()
         bitmap_object("HELP_PICTURE", make_help_picture(main_font, status_font)),
         bitmap_object("MENU_PICTURE", make_menu_picture(main_font, status_font)),
         midi_object("SELECT_MUSIC", make_select_music()),
+        sample_object("WHOOSH_SOUND", make_whoosh_sound()),
+        sample_object("IMPACT_SOUND", make_impact_sound()),
+        sample_object("THUMP_SOUND", make_thump_sound()),
+        sample_object("CHAIN_TONE", make_chain_tone()),
     });
 }
 

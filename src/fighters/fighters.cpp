@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fighters/fighters.h"
 
+#include "fighters/fight_sounds.h"
+
 #include "present/allegro.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
@@ -50,8 +52,16 @@ void step_attack(int mover, int &sequence_index)
     fighters[other].foot_line = GROUND_LINE;
     fighters[mover].foot_line = height_code_foot_line(height_sequence[mover][sequence_index]);
     fighters[mover].frame = move_code_frame(move_sequence[mover][sequence_index]);
+    play_attack_sound(mover, sequence_index);
     ++sequence_index;
     if (move_sequence[mover][sequence_index] == '\0') sequence_index = 0;
+}
+
+void knock_down(int loser)
+{
+    fighters[loser].frame = KNOCKED_DOWN_FRAME;
+    fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
+    play_knock_down_sound(loser);
 }
 
 int fighter_left_x(int player, int frame_width)

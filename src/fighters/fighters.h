@@ -30,6 +30,9 @@ void toggle_stance();
 // One step of the mover's attack at `sequence_index`, which moves on and
 // wraps at the end of the move sequence; the other fighter takes the blows.
 void step_attack(int mover, int &sequence_index);
+// The loser down on the floor, knocked-down frame below the ground, with
+// the thump of the fall.
+void knock_down(int loser);
 
 // Where a frame of a given size is drawn for a fighter: top-left corner.
 int fighter_left_x(int player, int frame_width);

@@ -12,6 +12,7 @@
 #include "present/datafile_check.h"
 #include "present/display.h"
 #include "present/fade.h"
+#include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/pointer.h"
@@ -77,10 +78,10 @@ void draw_name(int side, const char *text)
 
 // The portrait of the side's own half that a left click lands on (its box),
 // -1 for none.
-int clicked_portrait(const select_screen &s, int side)
+int clicked_portrait(const select_screen &s, int side, const input_event &event)
 {
     int x, y;
-    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return -1;
+    if (!is_button_press(event, LEFT_BUTTON, x, y)) return -1;
     for (int k = 0; k < ROSTER_SIZE; ++k) {
         portrait_box b = box_of(s, side, k);
         if (point_in(x, y, b.left, b.top, b.right, b.bottom)) return k;
@@ -88,27 +89,35 @@ int clicked_portrait(const select_screen &s, int side)
     return -1;
 }
 
+// Left and Right walk the cursor round the four portraits, Space or Enter
+// takes the one under it (also when held as the turn begins), a click takes
+// the one clicked.
 int choose_by_keys(const select_screen &s, int side)
 {
     int k = 0;
+    if (key_held(KEY_SPACE) || key_held(KEY_ENTER)) return k;
     for (;;) {
-        if (key[KEY_SPACE] || key[KEY_ENTER]) return k;
-        int clicked = clicked_portrait(s, side);
-        if (clicked >= 0) {
-            draw_box(s, side, k, black_index);
-            draw_name(side, BLANK_NAME);
-            draw_name(side, roster[clicked].display_name);
-            return clicked;
-        }
         draw_box(s, side, k, CYCLED_COLOUR);
         draw_name(side, roster[k].display_name);
-        for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
-            if (!key[key_code]) continue;
-            play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
-            wait_key_released(key_code);
-            draw_box(s, side, k, black_index);
-            draw_name(side, BLANK_NAME);
-            k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+        input_event event;
+        while (next_input(event)) {
+            if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return k;
+            int clicked = clicked_portrait(s, side, event);
+            if (clicked >= 0) {
+                draw_box(s, side, k, black_index);
+                draw_name(side, BLANK_NAME);
+                draw_name(side, roster[clicked].display_name);
+                return clicked;
+            }
+            for (int key_code : {KEY_LEFT, KEY_RIGHT}) {
+                if (!is_key_press(event, key_code)) continue;
+                play_effect(CLICK_SOUND, CLICK_VOLUME, NORMAL_PITCH);
+                draw_box(s, side, k, black_index);
+                draw_name(side, BLANK_NAME);
+                k = (k + (key_code == KEY_LEFT ? ROSTER_SIZE - 1 : 1)) % ROSTER_SIZE;
+                draw_box(s, side, k, CYCLED_COLOUR);
+                draw_name(side, roster[k].display_name);
+            }
         }
         idle_moment();
     }
@@ -135,12 +144,15 @@ void choose(const select_screen &s, int player)
     wait_milliseconds(1000);
     wait_keys_released(KEY_SPACE, KEY_ENTER);
     wait_buttons_released();
+    // Presses made while the choice was shown are not the next player's.
+    forget_input();
 }
 
 }  // namespace
 
 void character_select()
 {
+    forget_input();
     clear_to_color(game_screen, black_index);
     select_screen s;
     s.pictures = load_checked_datafile("select.dat", check_select_datafile);

@@ -4,10 +4,10 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
-#include "present/pointer.h"
 
 namespace {
 
@@ -44,14 +44,18 @@ const credit_line CREDITS[] = {
 
 }  // namespace
 
+// Both pages wait for ESC or a click made while they are shown; an ESC
+// still held from before ends them at once.
 void show_help()
 {
+    forget_input();
     blit(image_bitmap(HELP_PICTURE), game_screen, 0, 0, 0, HELP_TOP, SCREEN_WIDTH, HELP_HEIGHT);
     wait_key_or_click(KEY_ESC);
 }
 
 void show_credits()
 {
+    forget_input();
     BITMAP *picture = image_bitmap(MENU_PICTURE);
     text_mode(-1);
     clear_to_color(game_screen, getpixel(picture, 0, 0));

@@ -10,12 +10,12 @@
 #include "present/cycle254.h"
 #include "present/display.h"
 #include "present/fade.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
 #include "present/pointer.h"
 #include "present/sound.h"
-#include "shell/exits.h"
 #include "session/players.h"
 
 namespace {
@@ -46,8 +46,10 @@ constexpr const char *CREDIT_LINE = "Kirr! (c) 2026 the Kirr! team - made with A
 int item_y(int item) { return 170 + 24 * (item - 1); }
 bool is_game_item(int item) { return item >= DEMO_ITEM && item <= TWO_PLAYER_ITEM; }
 
+// Keys pressed in the match or screen before are not the menu's.
 void enter_menu()
 {
+    forget_input();
     fade_palette_out(4);
     fade_music(3);
     stop_midi();
@@ -68,27 +70,36 @@ void draw_menu()
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 
-// The item a left click lands on, 0 for none.
-int clicked_item()
+// The item a press chooses: its key, or a left click on its line; 0 for none.
+int chosen_item(const input_event &event)
 {
     int x, y;
-    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return 0;
-    for (int item = 1; item <= ITEM_COUNT; ++item)
-        if (point_in(x, y, ITEM_X, item_y(item), ITEM_X + FLASH_WIDTH - 1, item_y(item) + FLASH_HEIGHT - 1)) return item;
+    bool clicked = is_button_press(event, LEFT_BUTTON, x, y);
+    for (int item = 1; item <= ITEM_COUNT; ++item) {
+        if (is_key_press(event, ITEMS[item - 1].key_code)) return item;
+        if (clicked && point_in(x, y, ITEM_X, item_y(item), ITEM_X + FLASH_WIDTH - 1, item_y(item) + FLASH_HEIGHT - 1))
+            return item;
+    }
     return 0;
 }
 
+// An item is taken when its key is let go (or at once for a tap or a
+// click); another item key pressed while the first is held replaces it.
 int wait_for_choice()
 {
     int chosen = 0;
     while (chosen == 0) {
         random();
-        for (int i = 0; i < ITEM_COUNT; ++i) {
-            if (!key[ITEMS[i].key_code]) continue;
-            chosen = i + 1;
-            wait_key_released(ITEMS[i].key_code);
+        input_event event;
+        while (next_input(event)) {
+            int item = chosen_item(event);
+            if (item == 0) continue;
+            chosen = item;
+            if (event.kind == KEY_WENT_DOWN)
+                wait_key_released(event.code);
+            else
+                wait_buttons_released();
         }
-        if (chosen == 0 && (chosen = clicked_item()) != 0) wait_buttons_released();
         if (chosen == 0) idle_moment();
     }
     if (ITEMS[chosen - 1].game_mode >= 0) game_mode = ITEMS[chosen - 1].game_mode;
@@ -126,7 +137,7 @@ void flash_item(int item)
 
 }  // namespace
 
-void main_menu()
+bool main_menu()
 {
     enter_menu();
     bool faded_in = false;
@@ -148,13 +159,13 @@ void main_menu()
         case OPTIONS_ITEM: {
             int result;
             options_overlay(&result);
-            if (result == OPTIONS_QUIT) normal_exit();
+            if (result == OPTIONS_QUIT) return false;
             break;
         }
         case QUIT_ITEM:
-            normal_exit();
+            return false;
         default:
-            return;
+            return true;
         }
     }
 }

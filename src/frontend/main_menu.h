@@ -3,5 +3,6 @@
 // options and quit.
 #pragma once
 
-// Returns once a game was chosen, with the game mode set.
-void main_menu();
+// Returns true once a game was chosen, with the game mode set, and false
+// when the player quits (the shell then ends the program normally).
+bool main_menu();

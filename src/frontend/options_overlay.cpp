@@ -6,6 +6,7 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -56,13 +57,18 @@ void step_and_apply(int &volume, int change, bool with_sound)
     if (with_sound) play_effect(PLACE_SOUND, PLACE_VOLUME, NORMAL_PITCH);
 }
 
-// A volume key: one step, then the key's release.
-void volume_key(int key_code, int &volume, int change, bool with_sound)
-{
-    if (!key[key_code]) return;
-    step_and_apply(volume, change, with_sound);
-    wait_key_released(key_code);
-}
+// The volume keys, in the order the band lists them: which volume each
+// steps, which way, and whether the effects sound the new level.
+struct volume_key {
+    int key_code;
+    bool music;
+    int change;
+};
+
+const volume_key VOLUME_KEYS[] = {
+    {KEY_EQUALS, true, +1}, {KEY_PLUS_PAD, true, +1}, {KEY_MINUS, true, -1}, {KEY_MINUS_PAD, true, -1},
+    {KEY_STOP, false, +1},  {KEY_RIGHT, false, +1},   {KEY_COMMA, false, -1}, {KEY_LEFT, false, -1},
+};
 
 // What a click on each line of the band does: the rows it covers, from its
 // text down to the next line's.
@@ -81,10 +87,8 @@ const band_line BAND_LINES[] = {
 // A left click on a line of the band does what the line's key does; on the
 // volume lines the left half lowers and the right half raises. Returns
 // whether the click leaves the band for the game.
-bool take_band_click(int *result)
+bool take_band_click(int x, int y, int *result)
 {
-    int x, y;
-    if (!button_down_on_picture(LEFT_BUTTON, x, y)) return false;
     int change = x < SCREEN_WIDTH / 2 ? -1 : +1;
     bool back_to_game = false;
     for (const band_line &line : BAND_LINES) {
@@ -98,8 +102,21 @@ bool take_band_click(int *result)
         case QUIT_CLICK: *result = OPTIONS_QUIT; break;
         }
     }
-    wait_buttons_released();
     return back_to_game;
+}
+
+// One press in the band. Returns whether it leaves the band for the game.
+// R and Q only note the choice, so that of the two pressed together Q wins.
+bool take_band_press(const input_event &event, int *result)
+{
+    int x, y;
+    if (is_button_press(event, LEFT_BUTTON, x, y)) return take_band_click(x, y, result);
+    for (const volume_key &v : VOLUME_KEYS)
+        if (is_key_press(event, v.key_code)) step_and_apply(v.music ? midi_volume : digi_volume, v.change, !v.music);
+    if (is_key_press(event, KEY_C)) computer_level = next_computer_level(computer_level);
+    if (is_key_press(event, KEY_R) && *result != OPTIONS_QUIT) *result = OPTIONS_TO_MENU;
+    if (is_key_press(event, KEY_Q)) *result = OPTIONS_QUIT;
+    return is_key_press(event, KEY_ESC);
 }
 
 }  // namespace
@@ -120,30 +137,21 @@ void options_overlay(int *result)
     rectfill(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, black_index);
     rect(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
+    // The ESC that opened the band in a match may still be down, and the
+    // presses before the band opened are not the band's.
     wait_key_released(KEY_ESC);
+    forget_input();
     bool back_to_game = false;
-    while (!key[KEY_ESC] && !back_to_game && *result == OPTIONS_GO_ON) {
+    while (!back_to_game && *result == OPTIONS_GO_ON) {
         draw_texts();
         if (shown_level != computer_level) {
             draw_computer_line(image_font(MAIN_FONT));
             shown_level = computer_level;
         }
-        volume_key(KEY_EQUALS, midi_volume, +1, false);
-        volume_key(KEY_PLUS_PAD, midi_volume, +1, false);
-        volume_key(KEY_MINUS, midi_volume, -1, false);
-        volume_key(KEY_MINUS_PAD, midi_volume, -1, false);
-        volume_key(KEY_STOP, digi_volume, +1, true);
-        volume_key(KEY_RIGHT, digi_volume, +1, true);
-        volume_key(KEY_COMMA, digi_volume, -1, true);
-        volume_key(KEY_LEFT, digi_volume, -1, true);
-        if (key[KEY_C]) {
-            computer_level = next_computer_level(computer_level);
-            wait_key_released(KEY_C);
-        }
-        if (key[KEY_R]) *result = OPTIONS_TO_MENU;
-        if (key[KEY_Q]) *result = OPTIONS_QUIT;
-        back_to_game = take_band_click(result);
+        input_event event;
+        while (!back_to_game && next_input(event)) back_to_game = take_band_press(event, result);
         idle_moment();
     }
     wait_key_released(KEY_ESC);
+    wait_buttons_released();
 }

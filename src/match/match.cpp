@@ -1,27 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/match.h"
 
-#include "match/board.h"
-#include "match/resolution.h"
-#include "match/status.h"
-#include "match/turn.h"
-#include "match/victory.h"
-#include "frontend/options_overlay.h"
-#include "present/catalogue.h"
-#include "present/sound.h"
+#include "match/computer_source.h"
+#include "match/human_source.h"
+#include "match/match_loop.h"
+#include "session/players.h"
+
+move_source source_for_game_mode(int player)
+{
+    return is_computer(player) ? computer_source(LEVEL_FROM_OPTIONS) : human_source();
+}
 
 int play_match()
 {
-    reset_board();
-    apply_volumes();
-    play_music(MATCH_MUSIC, true);
-    draw_status();
-    for (;;) {
-        for (int player = 1; player <= 2; ++player) {
-            int result = play_turn(player);
-            if (result == OPTIONS_TO_MENU) return 1;
-            if (result == OPTIONS_QUIT) return 0;
-            if (resolve_explosions(player) == 0) return play_victory();
-        }
-    }
+    match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
+    return outcome.end == MATCH_QUIT ? 0 : 1;
 }

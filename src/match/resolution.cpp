@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/resolution.h"
 
-#include "match/board.h"
-#include "match/status.h"
 #include "fighters/fighters.h"
-#include "present/allegro.h"
 #include "present/catalogue.h"
-#include "present/pacing.h"
 #include "present/sound.h"
 #include "session/players.h"
 
 namespace {
 
-constexpr int PASS_TICKS = 7;
 constexpr int EXPLOSION_VOLUME = 180;
 
 // Each explosion sounds and clears its cell, then its throws and surplus
@@ -28,25 +23,15 @@ void show_changes(const board_changes &changes, int mover)
 
 }  // namespace
 
-bool run_resolution_pass(int mover, bool shift_held, resolution_state &state)
+bool run_resolution_pass(board_position &p, int mover, bool shift_held, resolution_state &state,
+                         board_changes &changes)
 {
-    if (mark_full_cells(match)) state.fighting = true;
+    ++state.passes;
+    if (mark_full_cells(p.board)) state.fighting = true;
     if (state.fighting || shift_held) step_attack(mover, state.sequence_index);
-    board_changes changes;
-    bool another_pass = explode_marked_cells(match, mover, state.result, &changes);
+    changes.count = 0;
+    bool another_pass = explode_marked_cells(p.board, mover, state.result, &changes);
+    for (int k = 0; k < changes.count; ++k) note_shown(p.shown, changes.change[k], mover);
     show_changes(changes, mover);
     return another_pass;
-}
-
-int resolve_explosions(int mover)
-{
-    resolution_state state;
-    bool another_pass;
-    do {
-        start_step();
-        another_pass = run_resolution_pass(mover, key_shifts & KB_SHIFT_FLAG, state);
-        draw_status();
-        wait_ticks(PASS_TICKS);
-    } while (another_pass || (key_shifts & KB_SHIFT_FLAG));
-    return state.result;
 }

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The chain reaction after a move as the match shows it: the rules' passes,
-// each drawn, sounded and presented with the mover's fighter attacking.
+// One pass of the chain reaction after a move, as the match shows it: the
+// rules' pass on the position, then each change drawn and sounded in the
+// order the rules made it, with the mover's fighter attacking.
 #pragma once
+#include "match/board.h"
 
-// What one call of the resolution keeps from pass to pass.
+// What one move's chain reaction keeps from pass to pass.
 struct resolution_state {
     int result = 1;          // 1 the match goes on, 0 game over
     bool fighting = false;   // some cell was marked in some pass
     int sequence_index = 0;  // position in the mover's attack
+    int passes = 0;          // passes run so far
 };
 
 // One pass without its frame and wait: marking, the fighter step (when
 // fighting or with Shift held), the explosions with their sounds and
-// pictures. Returns the another-pass flag.
-bool run_resolution_pass(int mover, bool shift_held, resolution_state &state);
-
-// The whole resolution, one presented frame of at least 7 retrace ticks per
-// pass. Returns 1 if the match goes on, 0 if it is over.
-int resolve_explosions(int mover);
+// pictures. The pass's changes are left in `changes`. Returns the
+// another-pass flag.
+bool run_resolution_pass(board_position &p, int mover, bool shift_held, resolution_state &state,
+                         board_changes &changes);

@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "match/board.h"
 #include "fighters/fighters.h"
+#include "match/match_keys.h"
+#include "present/input_events.h"
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/cycle254.h"
@@ -13,7 +14,6 @@
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
-#include "present/pointer.h"
 #include "present/sound.h"
 #include "session/players.h"
 
@@ -26,10 +26,10 @@ constexpr int BANNER_REST_X = 120;
 
 // Shows the banner over the board and fighters as they stood, then builds
 // the next frame's composite; a frame lasts at least one retrace tick.
-void show_banner_frame(BITMAP *banner, banner_place p)
+void show_banner_frame(const victory_banner &banner, banner_place p)
 {
     start_step();
-    if (banner) stretch_sprite(composite, banner, p.x, p.y, p.w, p.h);
+    draw_banner(composite, banner, p);
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_fighters();
@@ -43,6 +43,8 @@ void glow_until_key(int winner)
 {
     RGB colour = winner_colour(winner);
     int level = 1, step = +1;
+    // Presses made before the glow (the winning drop's among them) do not end it.
+    forget_input();
     for (;;) {
         level += step;
         if (level == 63 || level == 0) step = -step;
@@ -51,38 +53,64 @@ void glow_until_key(int winner)
         wait_retrace();
         change_colour(BANNER_COLOUR, colour);
         random();
-        if (key[KEY_ESC] || key[KEY_SPACE]) return;
-        if (left_button_on_picture()) {
-            wait_buttons_released();
-            return;
-        }
+        if (glow_end_pressed()) return;
     }
 }
 
 }  // namespace
 
-int match_winner() { return winner_of(match); }
+namespace {
+
+// A bitmap as wide and high as the text in the font, the text in the
+// colour on index 0, which stretch_sprite leaves out.
+BITMAP *banner_letters(FONT *font, const char *text, int colour)
+{
+    BITMAP *b = create_bitmap(text_length(font, text), text_height(font));
+    if (b) {
+        text_mode(0);
+        textout(b, font, text, 0, 0, colour);
+    }
+    return b;
+}
+
+}  // namespace
+
+victory_banner make_victory_banner(FONT *font, const char *text)
+{
+    return {banner_letters(font, text, BANNER_COLOUR), banner_letters(font, text, black_index)};
+}
+
+void destroy_victory_banner(victory_banner &banner)
+{
+    if (banner.letters) destroy_bitmap(banner.letters);
+    if (banner.shadow) destroy_bitmap(banner.shadow);
+    banner = {nullptr, nullptr};
+}
+
+// The shadow makes the letters read on any board, bright stone or dark sky.
+void draw_banner(BITMAP *dest, const victory_banner &banner, banner_place p)
+{
+    if (banner.shadow)
+        stretch_sprite(dest, banner.shadow, p.x + BANNER_SHADOW_OFFSET, p.y + BANNER_SHADOW_OFFSET, p.w, p.h);
+    if (banner.letters) stretch_sprite(dest, banner.letters, p.x, p.y, p.w, p.h);
+}
 
 banner_place squeezed_banner(int winner, int s)
 {
     return {winner == 1 ? BANNER_REST_X + s : BANNER_REST_X, BANNER_Y - s / 2, BANNER_W - s, BANNER_H + s};
 }
 
-int play_victory()
+int play_victory(int winner)
 {
     remove_cycle254();
     play_music(VICTORY_MUSIC, false);
 
-    int winner = match_winner(), loser = other_player(winner);
+    int loser = other_player(winner);
     char text[32];
     std::snprintf(text, sizeof text, "%s Wins!", display_name[winner]);
     FONT *font = image_font(MAIN_FONT);
-    // Without a banner bitmap the sequence runs on without the banner.
-    BITMAP *banner = create_bitmap(text_length(font, text), text_height(font));
-    if (banner) {
-        text_mode(0);
-        textout(banner, font, text, 0, 0, BANNER_COLOUR);
-    }
+    // Without the banner bitmaps the sequence runs on without the banner.
+    victory_banner banner = make_victory_banner(font, text);
     RGB colour = winner_colour(winner);
     change_colour(BANNER_COLOUR, colour);
 
@@ -95,17 +123,16 @@ int play_victory()
     }
 
     put_fighters_on_ground();
-    fighters[loser].frame = KNOCKED_DOWN_FRAME;
-    fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
+    knock_down(loser);
     fighters[winner].frame = STANCE_FRAME_A;
     for (int s = 0; s <= 90; s += 10) show_banner_frame(banner, squeezed_banner(winner, s));
     fighters[winner].frame = VICTORY_FRAME;
     for (int s = 90; s >= 10; s -= 10) show_banner_frame(banner, squeezed_banner(winner, s));
 
-    if (banner) stretch_sprite(composite, banner, BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H);
+    draw_banner(composite, banner, {BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H});
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     glow_until_key(winner);
 
-    if (banner) destroy_bitmap(banner);
+    destroy_victory_banner(banner);
     return 1;
 }

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a won match: the banner slides in, squeezes and springs back
-// while the fighters strike their final poses, then glows until ESC or Space.
+// while the fighters strike their final poses, then glows until ESC, Space
+// or Enter, or a click.
 #pragma once
-
-// The winner: player 1 unless player 1 has no piece left.
-int match_winner();
 
 // One banner position and size.
 struct banner_place {
@@ -13,5 +11,20 @@ struct banner_place {
 // The squeeze and spring-back places for s = 0..90.
 banner_place squeezed_banner(int winner, int s);
 
-// Runs the whole sequence; returns 1 (back to the menu).
-int play_victory();
+struct BITMAP;
+struct FONT;
+
+// The banner's two pictures: the text in colour 255 and the same letters
+// in the black index for its shadow. Either is null if it could not be made.
+struct victory_banner {
+    BITMAP *letters, *shadow;
+};
+// How far right and down the shadow lies from the letters, in pixels.
+constexpr int BANNER_SHADOW_OFFSET = 5;
+victory_banner make_victory_banner(FONT *font, const char *text);
+void destroy_victory_banner(victory_banner &banner);
+// Draws the shadow, then the letters over it, stretched to the place.
+void draw_banner(BITMAP *dest, const victory_banner &banner, banner_place p);
+
+// Runs the whole sequence for the winner, 1 or 2; returns 1 (back to the menu).
+int play_victory(int winner);

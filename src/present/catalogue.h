@@ -24,7 +24,11 @@ enum images_object {
     HELP_PICTURE = 16,
     MENU_PICTURE = 17,
     SELECT_MUSIC = 18,
-    IMAGES_OBJECT_COUNT = 19
+    WHOOSH_SOUND = 19,
+    IMPACT_SOUND = 20,
+    THUMP_SOUND = 21,
+    CHAIN_TONE = 22,
+    IMAGES_OBJECT_COUNT = 23
 };
 
 // The wall picture for a wall cell's value (-3, -2 or -1).

@@ -7,7 +7,7 @@
 #include "present/allegro.h"
 #include "present/display.h"
 #include "present/palette_roles.h"
-#include "shell/exits.h"
+#include "present/exit_hooks.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ void lock_cycle254()
 void install_cycle254()
 {
     if (installed) return;
-    if (install_int(cycle254, 20) != 0) fatal_exit("Can not install interrupt routine cycle254()\n");
+    if (install_int(cycle254, 20) != 0) leave_with_fatal_error("Can not install interrupt routine cycle254()\n");
     installed = true;
 }
 

@@ -12,10 +12,11 @@
 #include "present/allegro.h"
 #include "present/cycle254.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pointer.h"
 #include "present/scaling.h"
-#include "shell/exits.h"
+#include "present/exit_hooks.h"
 
 int window_scale = LARGEST_FITTING_SCALE;
 bool full_screen = false;
@@ -46,15 +47,17 @@ key_times f11_times, enter_times;
 bool is_repeat(const key_times &t) { return key_clock::now() - t.released_at < REPEAT_GAP; }
 
 // Allegro's keyboard thread calls this on every key going down or up, right
-// after it noted the key in `key`.
-void watch_display_keys(int scancode)
+// after it noted the key in `key`. True when the press is the switch's.
+bool watch_display_keys(int scancode)
 {
     bool down = !(scancode & 0x80);
     int code = scancode & 0x7f;
     if (code == KEY_F11) {
         if (!down) f11_times.released_at = key_clock::now();
         else if (!is_repeat(f11_times)) ask_display_switch();
-    } else if (code == KEY_ENTER) {
+        return down;
+    }
+    if (code == KEY_ENTER) {
         if (!down) {
             enter_times.released_at = key_clock::now();
             enter_taken = false;
@@ -62,8 +65,10 @@ void watch_display_keys(int scancode)
             key[KEY_ENTER] = 0;
             if (!enter_taken && !is_repeat(enter_times)) ask_display_switch();
             enter_taken = true;
+            return true;
         }
     }
+    return false;
 }
 END_OF_STATIC_FUNCTION(watch_display_keys)
 
@@ -130,13 +135,13 @@ bool open_display()
     if (!opened) return false;
     start_pointer();
     LOCK_FUNCTION(watch_display_keys);
-    keyboard_lowlevel_callback = watch_display_keys;
+    start_input_events(watch_display_keys);
     return true;
 }
 
 void close_display()
 {
-    keyboard_lowlevel_callback = nullptr;
+    stop_input_events();
     destroy_game_screen();
 }
 
@@ -147,7 +152,7 @@ bool switch_display_if_asked()
     if (!switch_asked.exchange(false)) return false;
     bool switched = filling_screen ? open_window(scale_in_use) : open_full_screen() || open_window(scale_in_use);
     // Not even the window came back: nothing can be shown any more.
-    if (!switched && !open_window(1)) fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
+    if (!switched && !open_window(1)) leave_with_fatal_error("Can not set SVGA 640x480x256 graphics mode\n");
     full_screen = filling_screen;
     return true;
 }
@@ -155,7 +160,9 @@ bool switch_display_if_asked()
 window_setting_text describe_window_setting()
 {
     window_setting_text d = {};
-    if (full_screen)
+    if (full_screen && window_scale != LARGEST_FITTING_SCALE)
+        std::snprintf(d.text, sizeof d.text, "full %d", window_scale);
+    else if (full_screen)
         std::snprintf(d.text, sizeof d.text, "full");
     else if (window_scale != LARGEST_FITTING_SCALE)
         std::snprintf(d.text, sizeof d.text, "%d", window_scale);
@@ -166,7 +173,15 @@ void take_window_setting(const char *value)
 {
     while (std::isspace(static_cast<unsigned char>(*value))) ++value;
     full_screen = strncasecmp(value, "full", 4) == 0;
-    if (!full_screen) window_scale = read_window_scale(value);
+    if (!full_screen) {
+        window_scale = read_window_scale(value);
+        return;
+    }
+    // "full" alone keeps the scale read so far; a scale after it is the
+    // window F11 goes back to.
+    const char *after = value + 4;
+    while (std::isspace(static_cast<unsigned char>(*after))) ++after;
+    if (std::isdigit(static_cast<unsigned char>(*after))) window_scale = read_window_scale(after);
 }
 
 int read_window_scale(const char *text)

@@ -20,8 +20,10 @@ constexpr int NO_RUN_CHOICE = -1;
 extern int run_window_scale;
 extern bool run_full_screen;
 
-// The Window line's value for kirr.ini: "full", the window's scale as a
-// number, or nothing (no line) while the largest fitting scale is kept.
+// The Window line's value for kirr.ini: "full" (followed by the window's
+// scale when one was written, so that F11 and the next run go back to it),
+// the window's scale as a number, or nothing (no line) while the largest
+// fitting scale is kept.
 struct window_setting_text {
     char text[16];
 };
@@ -29,8 +31,9 @@ window_setting_text describe_window_setting();
 // A window scale written as a number by the atoi rules; anything that is
 // not a usable scale is LARGEST_FITTING_SCALE.
 int read_window_scale(const char *text);
-// Reads a Window line's value: "full" (in any case, after spaces) or a
-// number by the atoi rules; anything else is the largest scale that fits.
+// Reads a Window line's value: "full" (in any case, after spaces),
+// optionally followed by a window scale, or a number by the atoi rules;
+// anything else is the largest scale that fits.
 void take_window_setting(const char *value);
 
 // Opens the display as chosen; false when not even a 640x480 window opens.

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three off-screen layers a match frame is composed from, and the
-// routine that presents one frame.
+// The three off-screen layers a match frame is composed from.
 #pragma once
 #include "present/allegro.h"
 
@@ -10,6 +9,3 @@ extern BITMAP *composite;    // board layer plus fighters; copied whole to the s
 
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
-
-// Board layer to composite, fighters on top, composite to the screen.
-void present_frame();

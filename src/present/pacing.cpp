@@ -2,14 +2,13 @@
 #include "present/pacing.h"
 
 #include <atomic>
-#include <csignal>
-#include <initializer_list>
 #include <chrono>
 #include <thread>
 
 #include "present/allegro.h"
 #include "present/display.h"
-#include "shell/exits.h"
+#include "present/exit_hooks.h"
+#include "present/quit_signals.h"
 
 namespace {
 
@@ -33,13 +32,6 @@ const game_clock::time_point program_start = game_clock::now();
 
 void on_close_button() { close_request.store(true); }
 
-void on_quit_signal(int) { close_request.store(true); }
-
-void check_close_request()
-{
-    if (close_request.load()) normal_exit();
-}
-
 // Sleeps until the given moment, a few milliseconds at a time so that a
 // close request is noticed; what was drawn reaches the display at once and
 // palette changes as they come.
@@ -61,12 +53,9 @@ void sleep_until(game_clock::time_point moment)
 
 void watch_close_button() { set_close_button_callback(on_close_button); }
 
-void watch_quit_signals()
+void check_close_request()
 {
-    struct sigaction action = {};
-    action.sa_handler = on_quit_signal;
-    sigemptyset(&action.sa_mask);
-    for (int signal_number : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal_number, &action, nullptr);
+    if (close_request.load() || quit_signal_arrived()) leave_normally();
 }
 
 void idle_moment()

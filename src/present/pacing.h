@@ -26,9 +26,9 @@ void wait_key_pressed(int key_code);
 // program normally if the window was asked to close.
 void idle_moment();
 
+// Ends the program normally if the window was asked to close or a quit
+// signal arrived (quit_signals.h); otherwise returns at once.
+void check_close_request();
+
 // Asks Allegro to report clicks on the window's close button.
 void watch_close_button();
-// Treats SIGINT, SIGTERM and SIGHUP like the close button, so that the
-// game ends through its normal exit at its next wait instead of being torn
-// down in the middle of drawing.
-void watch_quit_signals();

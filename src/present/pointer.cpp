@@ -87,9 +87,3 @@ bool left_button_on_picture()
     int x, y;
     return button_down_on_picture(LEFT_BUTTON, x, y);
 }
-
-void wait_key_or_click(int key_code)
-{
-    while (!key[key_code] && !left_button_on_picture()) idle_moment();
-    wait_buttons_released();
-}

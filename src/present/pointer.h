@@ -25,9 +25,6 @@ void take_note_of_pointer();
 bool pointer_moved_on_picture(int &x, int &y);
 // Waits until no button is down, as the key handlers wait for a key's release.
 void wait_buttons_released();
-// Waits until the key is down or the left button is down on the picture;
-// a click is waited out, so that the next screen does not take it too.
-void wait_key_or_click(int key_code);
 // Whether the left button is down on the picture, anywhere.
 bool left_button_on_picture();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/screenshot.h"
 
+#include <cerrno>
 #include <vector>
 
 #include "present/allegro.h"
@@ -41,15 +42,30 @@ long put_bytes(const void *p, long n, void *userdata)
 const PACKFILE_VTABLE MEMORY_WRITER = {no_close, no_getc,  no_ungetc,  no_read, put_byte,
                                        put_bytes, no_seek, not_at_end, no_error};
 
-}  // namespace
+// A held F1 saves the screen on every pass; a failure is told once per
+// press, not once per pass.
+bool failure_told = false;
 
-void save_screenshot()
+// 0 when the picture was saved, else why not (as replace_file tells it).
+int write_screenshot()
 {
     picture_bytes picture;
     picture.reserve(SCREEN_WIDTH * SCREEN_HEIGHT / 2);
     PACKFILE *file = pack_fopen_vtable(&MEMORY_WRITER, &picture);
-    if (!file) return;
+    if (!file) return ENOMEM;
     int result = save_pcx_pf(file, game_screen, game_palette());
     pack_fclose(file);
-    if (result == 0) replace_file(SCREENSHOT_FILE, picture.data(), picture.size());
+    if (result != 0) return ENOMEM;
+    return replace_file(SCREENSHOT_FILE, picture.data(), picture.size());
 }
+
+}  // namespace
+
+void save_screenshot()
+{
+    int error = write_screenshot();
+    if (error && !failure_told) report_unsaved("the screenshot was not saved", SCREENSHOT_FILE, error);
+    failure_told = failure_told || error;
+}
+
+void screenshot_key_released() { failure_told = false; }

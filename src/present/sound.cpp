@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "present/sound.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/pacing.h"
@@ -49,4 +52,17 @@ void play_effect(int object, int volume, int frequency) { play_effect_sample(ima
 void play_effect_sample(SAMPLE *sample, int volume, int frequency)
 {
     play_sample(sample, effect_volume(volume), 128, frequency, 0);
+}
+
+int chain_tone_pitch(int pass, int voice_pitch)
+{
+    // Semitones above the first pass: the steps of a major scale.
+    static const int scale[CHAIN_TONE_TOP_PASS] = {0, 2, 4, 5, 7, 9, 11, 12};
+    int step = std::clamp(pass, 1, CHAIN_TONE_TOP_PASS) - 1;
+    return int(std::lround(voice_pitch * std::exp2(scale[step] / 12.0)));
+}
+
+void play_chain_tone(int pass, int voice_pitch)
+{
+    play_effect(CHAIN_TONE, CHAIN_TONE_VOLUME, chain_tone_pitch(pass, voice_pitch));
 }

@@ -8,6 +8,10 @@ extern int midi_volume;  // music, as the settings file and the options keep it
 extern int digi_volume;  // effects
 
 constexpr int DEFAULT_VOLUME = 220;
+// The range the options band steps a volume in; a volume read from the
+// settings file is brought into it.
+constexpr int LOWEST_VOLUME = 0;
+constexpr int LOUDEST_VOLUME = 255;
 
 // The library's volume argument for a setting: above 255 plays at the
 // maximum, a negative setting leaves the library's volume as it was.
@@ -32,3 +36,13 @@ void play_effect(int object, int volume, int frequency);
 void play_effect_sample(SAMPLE *sample, int volume, int frequency);
 
 constexpr int NORMAL_PITCH = 1000;
+
+// The chain tone climbs a major scale, a step for every further pass of a
+// chain, from the player's voice pitch at the first pass up to its octave,
+// where it stays.
+constexpr int CHAIN_TONE_VOLUME = 100;
+constexpr int CHAIN_TONE_TOP_PASS = 8;
+// The frequency argument the tone of a pass (1, 2, ...) plays at.
+int chain_tone_pitch(int pass, int voice_pitch);
+// Plays the chain tone for a pass of a chain, over its explosions.
+void play_chain_tone(int pass, int voice_pitch);

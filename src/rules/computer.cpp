@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/computer.h"
 
-#include <cstdlib>
-
-board_move random_move(const board_state &b, int player)
+board_move random_move(const board_state &b, int player, move_random &r)
 {
     int column, row;
     do {
-        column = static_cast<int>(random() % COLUMNS);
-        row = static_cast<int>(random() % ROWS);
+        column = static_cast<int>(draw_number(r) % COLUMNS);
+        row = static_cast<int>(draw_number(r) % ROWS);
     } while (b.board[cell_index(column, row)] < 0);
     int cell = cell_index(column, row);
     bool wall = false;
     if (b.board[cell] == 0) {
-        long chance = random() % 10;
+        long chance = draw_number(r) % 10;
         wall = chance <= 1 && b.walls_left[player] != 0 && b.score[player] > 0;
     }
     return {cell, wall};
@@ -31,9 +29,10 @@ search_budget level_budget(int level)
     }
 }
 
-board_move choose_move(const board_state &b, int player, int level)
+board_move choose_move(const board_state &b, int player, int level, move_random &r)
 {
-    if (level <= 0) return random_move(b, player);
-    if (level >= EXPERT_LEVEL) return expert_move(b, player, expert_budget{}, static_cast<std::uint64_t>(random())).move;
-    return search_move(b, player, level_budget(level)).move;
+    if (level <= RANDOM_LEVEL) return random_move(b, player, r);
+    if (level >= EXPERT_LEVEL)
+        return expert_move(b, player, expert_budget{}, static_cast<std::uint64_t>(draw_number(r))).move;
+    return search_move(b, player, level_budget(level), r).move;
 }

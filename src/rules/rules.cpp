@@ -110,14 +110,23 @@ int settle_board(board_state &b, int mover)
     return result;
 }
 
+board_change drop_move(board_state &b, int player, board_move move)
+{
+    if (!move.wall) return add_piece_to(b, move.cell, player);
+    --b.walls_left[player];
+    b.board[move.cell] = NEW_WALL;
+    return {WALL_BUILT, move.cell, NEW_WALL};
+}
+
+bool may_play(const board_state &b, int player, board_move move)
+{
+    if (move.cell < 0 || move.cell >= CELLS) return false;
+    return move.wall ? may_drop_wall(b, player, move.cell) : may_drop_piece(b, move.cell);
+}
+
 int play_move(board_state &b, int player, board_move move)
 {
-    if (move.wall) {
-        --b.walls_left[player];
-        b.board[move.cell] = NEW_WALL;
-    } else {
-        add_piece_to(b, move.cell, player);
-    }
+    drop_move(b, player, move);
     return settle_board(b, player);
 }
 

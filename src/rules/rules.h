@@ -33,8 +33,9 @@ struct board_state {
 
 // What a rule did to one cell. For a piece, value is the cell's count with
 // it; for a worn wall, the wall's value after it absorbed a piece (0 when
-// it crumbled). An explosion empties the cell before its throws land.
-enum board_change_kind { PIECE_ADDED, WALL_WORN, CELL_EXPLODED };
+// it crumbled); for a new wall, its value. An explosion empties the cell
+// before its throws land.
+enum board_change_kind { PIECE_ADDED, WALL_WORN, CELL_EXPLODED, WALL_BUILT };
 struct board_change {
     board_change_kind kind;
     int cell;
@@ -80,6 +81,14 @@ bool explode_marked_cells(board_state &b, int mover, int &result, board_changes 
 // The whole chain reaction after the mover's drop, pass after pass until a
 // pass explodes nothing. Returns 1 if the match goes on, 0 if it is over.
 int settle_board(board_state &b, int mover);
+
+// Drops the move for the player on the board, before any chain reaction:
+// a piece is added, or a wall built at the cost of one of the player's
+// walls. Returns what changed in the cell.
+board_change drop_move(board_state &b, int player, board_move move);
+
+// Whether the rules allow the player this move.
+bool may_play(const board_state &b, int player, board_move move);
 
 // Drops the move for the player (a wall costs one of the player's walls)
 // and settles the board. Returns 1 if the match goes on, 0 if it is over.

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/search.h"
 
-#include <cstdlib>
-
 namespace {
 
 constexpr int WIN = 1000000;
@@ -93,10 +91,10 @@ int search_value(search_run &run, const board_state &b, int player, int alpha, i
     return best;
 }
 
-void shuffle_moves(board_move moves[], int n)
+void shuffle_moves(board_move moves[], int n, move_random &r)
 {
     for (int k = n - 1; k > 0; --k) {
-        int j = static_cast<int>(random() % (k + 1));
+        int j = static_cast<int>(draw_number(r) % (k + 1));
         board_move m = moves[k];
         moves[k] = moves[j];
         moves[j] = m;
@@ -136,12 +134,12 @@ int evaluate_board(const board_state &b, int player, bool positional)
     return value;
 }
 
-search_result search_move(const board_state &b, int player, const search_budget &budget)
+search_result search_move(const board_state &b, int player, const search_budget &budget, move_random &r)
 {
     search_run run{budget};
     board_move moves[MAX_MOVES];
     int n = ordered_moves(b, player, moves);
-    shuffle_moves(moves, n);
+    shuffle_moves(moves, n, r);
 
     search_result found{moves[0], -INFINITE, 0, 0};
     for (int depth = 1; depth <= budget.depth; ++depth) {

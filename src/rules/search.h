@@ -2,8 +2,9 @@
 // The computer's thinking: an alpha-beta search over drops and walls with
 // every chain played out on copies of the board. It is bounded by depth and
 // by a count of boards played, never by the clock, so the same board and
-// the same random() state always give the same move.
+// the same generator state always give the same move.
 #pragma once
+#include "rules/move_random.h"
 #include "rules/rules.h"
 
 // How far a level looks and what it sees.
@@ -31,5 +32,5 @@ struct search_result {
 };
 
 // The best move for the player within the budget. Moves that look equally
-// good are told apart by the order random() shuffles them into.
-search_result search_move(const board_state &b, int player, const search_budget &budget);
+// good are told apart by the order `r` shuffles them into.
+search_result search_move(const board_state &b, int player, const search_budget &budget, move_random &r);

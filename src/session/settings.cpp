@@ -3,9 +3,14 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "present/folder_files.h"
 #include "present/display_mode.h"
@@ -14,11 +19,12 @@
 
 namespace {
 
-constexpr int LINE_BUFFER_SIZE = 80;
-
 // Only the start of a settings file is read: a huge file, or a link to an
 // endless one, must not hold up the start.
 constexpr std::size_t SETTINGS_READ_LIMIT = 64 * 1024;
+
+// The byte-order mark some editors put before the first line of a UTF-8 file.
+constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 
 // Not before the file was read, and not when it exists but could not be
 // read: rewriting it then would replace the player's settings with the
@@ -44,27 +50,44 @@ int read_number(const char *text)
     return static_cast<int>(value);
 }
 
-// "Computer" in any case at the start of the text.
-bool names_computer(const char *text)
+// A volume as the options band can show and step it.
+int volume_in_range(int volume)
 {
-    static const char word[] = "computer";
-    for (int k = 0; word[k]; ++k)
+    if (volume < LOWEST_VOLUME) return LOWEST_VOLUME;
+    if (volume > LOUDEST_VOLUME) return LOUDEST_VOLUME;
+    return volume;
+}
+
+// The text starts with this word, in any case, and the word ends there: no
+// letter, digit or underscore follows it ("Window" but not "Wallpaper" or
+// "Windows").
+bool starts_with_word(const char *text, const char *word)
+{
+    std::size_t k = 0;
+    for (; word[k]; ++k)
         if (std::tolower(static_cast<unsigned char>(text[k])) != word[k]) return false;
-    return true;
+    unsigned char next = static_cast<unsigned char>(text[k]);
+    return !std::isalnum(next) && next != '_';
 }
 
 // Hands each line of a settings file to `take`, from its first character
-// that is not a space. Lines are read in pieces of at most 79 characters,
-// each piece taken as a line of its own.
+// that is not a blank (space or tab), past a byte-order mark before the
+// first line. A line is read whole however long it is, so that the tail of
+// a long comment is never taken for a setting.
 template <typename Take>
 void each_setting_line(FILE *file, Take take)
 {
-    char line[LINE_BUFFER_SIZE];
-    while (std::fgets(line, sizeof line, file)) {
+    char *line = nullptr;
+    std::size_t capacity = 0;
+    bool first = true;
+    while (getline(&line, &capacity, file) != -1) {
         const char *p = line;
-        while (*p == ' ') ++p;
+        if (first && std::strncmp(p, BYTE_ORDER_MARK, 3) == 0) p += 3;
+        first = false;
+        while (*p == ' ' || *p == '\t') ++p;
         take(p);
     }
+    std::free(line);
 }
 
 }  // namespace
@@ -82,13 +105,13 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *compu
         } else {
             // The computer's level: no echo, and any value that is not a
             // level gives level 0.
-            const char *equals = names_computer(p) ? std::strchr(p, '=') : nullptr;
+            const char *equals = starts_with_word(p, "computer") ? std::strchr(p, '=') : nullptr;
             if (computer && equals) *computer = valid_computer_level(read_number(equals + 1));
             return;
         }
         const char *equals = std::strchr(p, '=');
         if (!equals) return;
-        *target = read_number(equals + 1);
+        *target = volume_in_range(read_number(equals + 1));
         std::fprintf(echo, " %d\n", *target);
     });
 }
@@ -96,7 +119,7 @@ void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *compu
 void read_window_setting_from(FILE *file)
 {
     each_setting_line(file, [](const char *p) {
-        const char *equals = *p == 'W' || *p == 'w' ? std::strchr(p, '=') : nullptr;
+        const char *equals = starts_with_word(p, "window") ? std::strchr(p, '=') : nullptr;
         if (equals) take_window_setting(equals + 1);
     });
 }
@@ -129,14 +152,34 @@ std::string settings_text(int midi, int digi, int computer, const char *window)
     return text;
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+int save_settings_file(const char *path, int midi, int digi, int computer, const char *window)
 {
     std::string text = settings_text(midi, digi, computer, window);
     return replace_file(path, text.data(), text.size());
 }
 
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window)
+{
+    return save_settings_file(path, midi, digi, computer, window) == 0;
+}
+
 void write_settings()
 {
-    if (settings_may_be_rewritten)
-        write_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level, describe_window_setting().text);
+    constexpr const char *NOT_SAVED = "the settings were not saved";
+    if (settings_may_be_rewritten) {
+        int error = save_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level,
+                                       describe_window_setting().text);
+        report_unsaved(NOT_SAVED, SETTINGS_FILE, error);
+        return;
+    }
+    // A kirr.ini that could not be read at start-up is kept as it is; the
+    // player hears why when it still cannot be read. Settings never read
+    // (an exit before start-up got that far) leave nothing to say.
+    struct stat found;
+    if (stat(SETTINGS_FILE, &found) != 0 || !S_ISREG(found.st_mode)) return;
+    int fd = open(SETTINGS_FILE, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0)
+        close(fd);
+    else
+        report_unsaved(NOT_SAVED, SETTINGS_FILE, errno);
 }

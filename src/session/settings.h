@@ -8,16 +8,18 @@
 constexpr const char *SETTINGS_FILE = "kirr.ini";
 
 // Reads settings lines from an open file into the two volumes, echoing each
-// setting it finds to `echo`. Lines are read in pieces of at most 79
-// characters; the first non-space character picks the volume (M or D), the
-// first "=" after it starts the value, read by the atoi rules. A line that
-// begins with the word "Computer" sets *computer, when given, to the level
-// after its "=" (0 for anything that is not a level), without an echo.
+// setting it finds to `echo`. Lines are read whole, past a byte-order mark
+// before the first one; the first character that is not a blank (space or
+// tab) picks the volume (M or D), the first "=" after it starts the value,
+// read by the atoi rules and brought into the options' range 0..255. A
+// line that begins with the word "Computer" sets *computer, when given, to
+// the level after its "=" (0 for anything that is not a level), without an
+// echo.
 void read_settings_from(FILE *file, int &midi, int &digi, FILE *echo, int *computer = nullptr);
 
-// Reads the Window line ("Window = 2", "Window = full"): a line whose first
-// non-space character is W or w, its value after the first "="; the last
-// such line wins. The volume lines are left to read_settings_from.
+// Reads the Window line ("Window = 2", "Window = full", "Window = full 2"):
+// a line that begins with the word "Window", its value after the first "=";
+// the last such line wins. The volume lines are left to read_settings_from.
 void read_window_setting_from(FILE *file);
 
 // Sets both volumes and the computer's level to their defaults, then reads
@@ -33,10 +35,13 @@ std::string settings_text(int midi, int digi, int computer = 0, const char *wind
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
-// untouched on any failure). Returns false when nothing was written.
+// untouched on any failure). Returns 0, or why nothing was written (as
+// replace_file tells it).
+int save_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
+// The same, true when the file was written.
 bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "");
 
-// Writes kirr.ini with the current volumes, level and window setting;
-// silent on failure. A kirr.ini that exists but could not be read at
-// start-up is left as it is.
+// Writes kirr.ini with the current volumes, level and window setting. A
+// kirr.ini that exists but could not be read at start-up is left as it is.
+// When the settings are not saved, one line on standard error says why.
 void write_settings();

@@ -9,6 +9,9 @@
 #include "shell/greeting.h"
 
 bool no_sound = false;
+const char *record_file_name = nullptr;
+const char *replay_file_name = nullptr;
+bool use_home_folder = false;
 
 namespace {
 
@@ -37,6 +40,12 @@ void handle_arguments(int argc, char **argv)
         }
         if (std::strcmp(argv[i], "-greet") == 0) greeting_mode();
         if (std::strcmp(argv[i], "-fullscreen") == 0) run_full_screen = true;
+        if (std::strcmp(argv[i], "-home") == 0) use_home_folder = true;
         if (std::strcmp(argv[i], "-window") == 0) take_window_argument(i + 1 < argc ? argv[i + 1] : "");
+        // The file name is still examined as an argument of its own, as
+        // the scale of -window is; an empty name is refused when the file
+        // is opened.
+        if (std::strcmp(argv[i], "-record") == 0) record_file_name = i + 1 < argc ? argv[i + 1] : "";
+        if (std::strcmp(argv[i], "-replay") == 0) replay_file_name = i + 1 < argc ? argv[i + 1] : "";
     }
 }

@@ -13,8 +13,6 @@
 #include "session/players.h"
 #include "session/settings.h"
 
-DATAFILE *images = nullptr;
-
 namespace {
 
 const char *const FAREWELL_BANNER =
@@ -42,13 +40,20 @@ void release_resources()
     }
 }
 
+// Set once start-up is over: from then on the player may have changed the
+// settings, and a fatal error keeps them as a normal exit does.
+bool settings_in_play = false;
+
 }  // namespace
+
+void keep_settings_on_fatal_exit() { settings_in_play = true; }
 
 void fatal_exit(const char *message)
 {
     release_resources();
     allegro_exit();
     std::printf("%s\n", message);
+    if (settings_in_play) write_settings();
     set_volume(255, 255);
     std::fflush(stdout);
     std::exit(FATAL_EXIT_STATUS);

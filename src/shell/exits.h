@@ -3,8 +3,13 @@
 #pragma once
 
 // Leaves graphics, prints the message and a line break, releases what is
-// held and exits with status 5.
+// held and exits with status 5. After keep_settings_on_fatal_exit it also
+// writes the settings file, as the normal exit does.
 [[noreturn]] void fatal_exit(const char *message);
+
+// From now on (start-up is over and the player can change the settings)
+// a fatal error writes the settings file too.
+void keep_settings_on_fatal_exit();
 
 // Leaves graphics, prints the farewell banner, writes the settings file,
 // releases what is held and exits with status 0.

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "match/match.h"
+#include "match/options_band.h"
 #include "fighters/roster.h"
 #include "frontend/character_select.h"
 #include "frontend/main_menu.h"
+#include "frontend/options_overlay.h"
 #include "present/cycle254.h"
 #include "present/datafile_check.h"
 #include "shell/exits.h"
@@ -30,8 +32,9 @@ void load_characters()
 
 void run_main_cycle()
 {
+    set_options_band(options_overlay);
     for (;;) {
-        main_menu();
+        if (!main_menu()) normal_exit();
         character_select();
         install_cycle254();
         load_characters();

@@ -43,17 +43,6 @@ BITMAP *backdrop_picture(int n)
 
 }  // namespace
 
-void draw_board_frame()
-{
-    BITMAP *tile = image_bitmap(FRAME_TILE);
-    for (int k = 0; k < 7; ++k)
-        for (int t = 0; t < 13; ++t)
-            blit(tile, board_layer, 0, 0, BOARD_ORIGIN_X + 96 * k, BOARD_ORIGIN_Y + 31 * t, 32, 31);
-    for (int k = 0; k < 5; ++k)
-        for (int t = 0; t < 19; ++t)
-            blit(tile, board_layer, 0, 0, BOARD_ORIGIN_X + 32 * t, BOARD_ORIGIN_Y + 93 * k, 32, 31);
-}
-
 void setup_match()
 {
     RGB blue = {0, 0, 63, 0};

@@ -5,5 +5,3 @@
 
 void setup_match();
 
-// Draws the board frame of tiles onto the board layer.
-void draw_board_frame();

@@ -260,6 +260,16 @@ class Xvfb:
         time.sleep(hold)
         self._xdotool("mouseup", str(button))
 
+    def tap(self, x, y, button=1):
+        """Moves the pointer there and clicks as a touchpad tap does: press
+        and release sent together, with no time between them."""
+        self.point(x, y)
+        self._xdotool("click", str(button))
+
+    def tap_key(self, key):
+        """A key pressed and let go at once, in one message."""
+        self._xdotool("key", "--delay", "0", key)
+
     def _xdotool(self, *args):
         result = self.run_tool("xdotool", *args)
         if result.returncode != 0:
@@ -496,7 +506,12 @@ def game_env(folder, display=None, extra=None):
            "LANG": "C", "LC_ALL": "C"}
     if display is not None:
         env["DISPLAY"] = display.display if isinstance(display, Xvfb) else display
-    env.update(extra or {})
+    # A value of None in `extra` takes the variable away.
+    for name, value in (extra or {}).items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
     return env
 
 
@@ -508,12 +523,14 @@ class Game:
     user: run as this uid/gid pair (only when started as root) through setpriv.
     preexec: called in the child just before the game starts (limits, closed
     descriptors).
+    wrapper: words put before the game's command line (a command that sets
+    something up and then runs the rest of its arguments).
     """
 
     def __init__(self, folder, args=(), display=None, stdin=subprocess.DEVNULL,
-                 env=None, user=None, preexec=None):
+                 env=None, user=None, preexec=None, wrapper=None):
         self.folder = folder
-        self.command = [folder.binary()] + list(args)
+        self.command = list(wrapper or []) + [folder.binary()] + list(args)
         if user is not None:
             uid, gid = user
             self.command = ["setpriv", "--reuid=%d" % uid, "--regid=%d" % gid,
@@ -599,10 +616,11 @@ def run_game(folder, args=(), display=None, stdin=subprocess.DEVNULL, timeout=EX
 
 
 @contextlib.contextmanager
-def started_game(folder, args=(), xvfb=None, env=None, user=None, preexec=None):
+def started_game(folder, args=(), xvfb=None, env=None, user=None, preexec=None, wrapper=None):
     """Starts the game under xvfb, waits for its window and gives it the
     keyboard; yields (game, window)."""
-    with Game(folder, args, display=xvfb, env=env, user=user, preexec=preexec) as game:
+    with Game(folder, args, display=xvfb, env=env, user=user, preexec=preexec,
+              wrapper=wrapper) as game:
         try:
             window = xvfb.wait_window()
         except TimeoutError as failure:
@@ -614,14 +632,18 @@ def started_game(folder, args=(), xvfb=None, env=None, user=None, preexec=None):
         yield game, window
 
 
-def play_and_close(folder, args=(), user=None):
+def play_and_close(folder, args=(), user=None, env=None, with_errors=False):
     """Starts the game under its own Xvfb, waits for its first screen and
-    presses the close button; returns (status, stdout)."""
+    presses the close button; returns (status, stdout), or (status, stdout,
+    stderr) when with_errors is set."""
     with Xvfb() as xvfb:
-        with started_game(folder, args, xvfb, user=user) as (game, _):
+        with started_game(folder, args, xvfb, user=user, env=env) as (game, _):
             xvfb.wait_drawn()
             xvfb.close_window()
-            return game.wait(), game.output()
+            status = game.wait()
+            if with_errors:
+                return status, game.output(), game.errors()
+            return status, game.output()
 
 
 # ---------------------------------------------------------------- a terminal

@@ -55,6 +55,35 @@ def check_runs_from_another_folder(test, program):
         shutil.rmtree(folder.path, ignore_errors=True)
 
 
+def desktop_command(share):
+    """The words of the desktop entry's Exec line."""
+    with open(os.path.join(share, "applications", "kirr.desktop")) as entry:
+        for line in entry:
+            if line.startswith("Exec="):
+                return line[len("Exec="):].split()
+    raise AssertionError("no Exec line in the desktop entry")
+
+
+def check_desktop_launch(test, program, share):
+    """Starts program as the desktop menu does, with the words of the desktop
+    entry, from the home folder: after the game quits, kirr.ini lies in
+    ~/.local/share/kirr and nothing else was left in the home folder."""
+    words = desktop_command(share)
+    test.assertEqual(words[0], "kirr")
+    folder = ElsewhereFolder(program)   # its folder serves as HOME too
+    try:
+        with h.Xvfb() as xvfb:
+            with h.started_game(folder, words[1:] + ["!"], xvfb) as (game, _):
+                xvfb.wait_screen(lambda image: len(image.colours(0, 0, 640, 117)) > 20,
+                                 "the menu picture")
+                xvfb.close_window()
+                test.assertEqual(game.wait(), 0, game.output())
+                test.assertEqual(game.errors().count("Kirr!:"), 0, game.errors())
+        test.assertEqual(files_below(folder.path), [".local/share/kirr/kirr.ini"])
+    finally:
+        shutil.rmtree(folder.path, ignore_errors=True)
+
+
 def check_desktop_metadata(test, share):
     """The desktop entry and the AppStream metainfo below share/ pass their
     validators and point at each other and at the program."""
@@ -62,7 +91,7 @@ def check_desktop_metadata(test, share):
     with open(desktop) as f:
         entry = f.read()
     test.assertIn("Categories=Game;BoardGame;", entry)
-    test.assertIn("Exec=kirr\n", entry)
+    test.assertIn("Exec=kirr -home\n", entry)
     check = subprocess.run(["desktop-file-validate", desktop], capture_output=True, text=True)
     test.assertEqual(check.returncode, 0, check.stdout + check.stderr)
 

@@ -357,10 +357,13 @@ class Session:
     the steps a player takes.  Use as a context manager."""
 
     def __init__(self, args=("!",), data_files=h.DATA_FILES, files=None, preexec=None,
-                 prepare=None, screen=None):
-        """preexec goes to harness.Game; prepare, when given, is called with
-        the GameFolder before the game starts (links, FIFOs); screen is the
-        X server's size."""
+                 prepare=None, screen=None, env=None, wrapper=None, user=None):
+        """preexec, env, wrapper and user go to harness.Game; prepare, when
+        given, is called with the GameFolder before the game starts (links,
+        FIFOs); screen is the X server's size."""
+        self.env = env
+        self.wrapper = wrapper
+        self.user = user
         self.args = list(args)
         self.screen = screen or (h.SCREEN_WIDTH, h.SCREEN_HEIGHT)
         self.data_files = data_files
@@ -378,7 +381,8 @@ class Session:
             if self.prepare:
                 self.prepare(self.folder)
             self.game, self.window = self._stack.enter_context(
-                h.started_game(self.folder, self.args, self.xvfb, preexec=self.preexec))
+                h.started_game(self.folder, self.args, self.xvfb, preexec=self.preexec,
+                               env=self.env, wrapper=self.wrapper, user=self.user))
         except BaseException:
             self._stack.close()
             raise

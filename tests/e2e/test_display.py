@@ -139,6 +139,9 @@ class WindowLine(DisplayTest):
             ("Window = 99", WINDOW_2, "\nWindow = 99"),
             # Not a choice: the largest scale that fits, and no line.
             ("Window = banana", WINDOW_2, ""),
+            # Only the whole word names the line.
+            ("Wallpaper = 1", WINDOW_2, ""),
+            ("\tWindow = 1", ((640, 480), None), "\nWindow = 1"),
         ]
         for line, shown, kept in cases:
             with self.subTest(line=line):
@@ -150,6 +153,13 @@ class WindowLine(DisplayTest):
         self.assertEqual(text, FIVE_LINES + "\nWindow = full")
         text = self.run_and_quit(text, FILLED, keys=("F11",), shown_after=WINDOW_2)
         self.assertEqual(text, FIVE_LINES, "back to the window that fits, which needs no line")
+
+    def test_f11_comes_back_to_the_scale_written_after_quitting_in_full_screen(self):
+        window_1 = ((640, 480), None)
+        text = self.run_and_quit(FIVE_LINES + "\nWindow = 1\n", window_1, keys=("F11",), shown_after=FILLED)
+        self.assertEqual(text, FIVE_LINES + "\nWindow = full 1", "the written scale is kept beside full screen")
+        text = self.run_and_quit(text, FILLED, keys=("F11",), shown_after=window_1)
+        self.assertEqual(text, FIVE_LINES + "\nWindow = 1")
 
 
 if __name__ == "__main__":

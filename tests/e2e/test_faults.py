@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The ways out a player does not choose: the window's close button in every
 screen (a normal exit: farewell banner, settings written, status 0), SIGTERM
-and SIGINT in the middle of a match (the game ends, the terminal is as it
-was, kirr.ini is whole), and Ctrl-C in the console greeting.  And data files
+and SIGINT in the middle of a match (a normal exit too, the terminal as it
+was, kirr.ini rewritten whole), and Ctrl-C in the console greeting.  And data files
 broken in ways that make the library's own loaders crash or run away: each
 gets the behaviour of a file that cannot be loaded."""
 
@@ -160,13 +160,12 @@ class Signals(unittest.TestCase):
                     os.kill(session.terminal.process.pid, number)
                     status = session.terminal.wait()
                     written = session.terminal.raw_output()
-                    self.assertIn(status, (-number, 0), "the game should end by the signal "
-                                  "(or exit normally): %r" % written)
+                    self.assertEqual(status, 0, "the signal should end the game through the "
+                                     "normal exit: %r" % written)
                     self.assertEqual(session.terminal.settings(), session.terminal.settings_before,
                                      "the terminal settings were not restored")
-                    self.assertIn(session.folder.read("kirr.ini"),
-                                  (SETTINGS, WRITTEN % (40, 50)),
-                                  "kirr.ini should be the old file or the whole new one")
+                    self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (40, 50),
+                                     "kirr.ini should be rewritten whole")
                     leftovers = [n for n in os.listdir(session.folder.path)
                                  if n.startswith("kirr.ini") and n != "kirr.ini"]
                     self.assertEqual(leftovers, [], "temporary settings files left behind")

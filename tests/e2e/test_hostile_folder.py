@@ -1,9 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The folder the game starts in may be shared, downloaded or careless, and
-the game may run as root: links, FIFOs and devices under its own names, a
-full disk, a settings file it may not read, a write cut short.  It writes
+the game may run as root: links, FIFOs and devices under its own names,
+things planted under the names of its temporary files, a read-only or full
+file system, a settings file it may not read, a write cut short.  It writes
 nothing but kirr.ini and kirr_pic.pcx, never through a link, never blocks
-on a name, never loses the player's settings and leaves no litter."""
+on a name, never loses the player's settings in silence and leaves no
+litter."""
 
 import contextlib
 import os
@@ -11,6 +13,7 @@ import resource
 import shutil
 import signal
 import stat
+import subprocess
 import sys
 import tempfile
 import time
@@ -27,6 +30,24 @@ PRECIOUS = "a user's own file, not the game's\n"
 GAME_NAMES = ("kirr.ini", "kirr_pic.pcx")
 # A settings file is read this far and no further.
 READ_LIMIT = 64 * 1024
+# What the game says on standard error when a save was not made.
+SETTINGS_NOT_SAVED = "Kirr!: the settings were not saved: kirr.ini: %s"
+SCREENSHOT_NOT_SAVED = "Kirr!: the screenshot was not saved: kirr_pic.pcx: %s"
+# The temporaries of a save are named after the file, this mark and six
+# random letters or digits; the game once used the file's name and ".new".
+TEMPORARY_MARK = ".new-"
+OLD_TEMPORARY_MARK = ".new"
+
+
+def game_messages(errors):
+    """The game's own lines among what was written on standard error."""
+    return [line for line in errors.splitlines() if line.startswith("Kirr!:")]
+
+
+def set_back(path, seconds=120):
+    """Makes a file (or folder, FIFO) look last written `seconds` ago."""
+    then = time.time() - seconds
+    os.utime(path, (then, then), follow_symlinks=False)
 
 
 def temporaries(folder):
@@ -185,6 +206,10 @@ class FifosAndFullDisk(unittest.TestCase):
             for name in GAME_NAMES:
                 self.assertTrue(is_fifo(session.folder.file(name)), name)
             self.assertEqual(temporaries(session.folder), [])
+            # One line for the held F1, one for the settings at the exit.
+            self.assertEqual(game_messages(session.game.errors()),
+                             [SCREENSHOT_NOT_SAVED % "not a regular file",
+                              SETTINGS_NOT_SAVED % "not a regular file"])
 
     def test_full_disk_keeps_the_old_screenshot_and_gives_up_at_once(self):
         old_picture = b"an older screenshot"
@@ -200,6 +225,8 @@ class FifosAndFullDisk(unittest.TestCase):
                 self.assertEqual(source.read(), old_picture)
             self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (40, 50))
             self.assertEqual(temporaries(session.folder), [])
+            self.assertEqual(game_messages(session.game.errors()),
+                             [SCREENSHOT_NOT_SAVED % "File too large"])
 
 
 class SettingsKept(unittest.TestCase):
@@ -213,9 +240,10 @@ class SettingsKept(unittest.TestCase):
                 os.chown(folder.path, *user)
                 os.chown(path, *user)
             os.chmod(path, 0o200)
-            status, output = h.play_and_close(folder, user=user)
+            status, output, errors = h.play_and_close(folder, user=user, with_errors=True)
             self.assertEqual(status, 0, output)
             self.assertNotIn("volume", output)
+            self.assertEqual(game_messages(errors), [SETTINGS_NOT_SAVED % "Permission denied"])
             self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o200)
             os.chmod(path, 0o600)
             self.assertEqual(folder.read("kirr.ini"), SETTINGS)
@@ -228,8 +256,9 @@ class SettingsKept(unittest.TestCase):
             path = folder.file("kirr.ini")
             os.chown(path, *owner)
             os.chmod(path, 0o640)
-            status, output = h.play_and_close(folder)
+            status, output, errors = h.play_and_close(folder, with_errors=True)
             self.assertEqual(status, 0, output)
+            self.assertEqual(game_messages(errors), [])
             self.assertEqual(folder.read("kirr.ini"), WRITTEN % (40, 50))
             written = os.stat(path)
             self.assertEqual(stat.S_IMODE(written.st_mode), 0o640)
@@ -237,8 +266,11 @@ class SettingsKept(unittest.TestCase):
 
 
 class InterruptedWrite(unittest.TestCase):
-    def test_writes_cut_short_leave_no_pile_of_temporaries(self):
-        # A file size limit kills the game in the middle of writing kirr.ini.
+    def test_writes_cut_short_leave_nothing_that_piles_up(self):
+        # A file size limit kills the game in the middle of writing kirr.ini,
+        # each time leaving its temporary under a name of its own. Fresh ones
+        # may belong to a game still saving and stay; once a minute old they
+        # go at the next save.
         with h.Xvfb() as xvfb, h.GameFolder(files={"kirr.ini": SETTINGS}) as folder:
             for run in range(3):
                 with self.subTest(run=run), h.started_game(
@@ -248,13 +280,170 @@ class InterruptedWrite(unittest.TestCase):
                     self.assertEqual(game.wait(), -signal.SIGXFSZ,
                                      "the game should die while writing kirr.ini")
                     self.assertEqual(folder.read("kirr.ini"), SETTINGS)
-                    self.assertLessEqual(len(temporaries(folder)), 1, temporaries(folder))
+                    left = temporaries(folder)
+                    self.assertEqual(len(left), run + 1, left)
+                    for name in left:
+                        self.assertTrue(name.startswith("kirr.ini" + TEMPORARY_MARK), name)
+            for name in temporaries(folder):
+                set_back(folder.file(name))
             with h.started_game(folder, ["!"], xvfb) as (game, _):
                 xvfb.wait_screen(play.menu_shown, "the main menu")
                 xvfb.close_window()
                 self.assertEqual(game.wait(), 0, game.output())
+                self.assertEqual(game_messages(game.errors()), [])
             self.assertEqual(folder.read("kirr.ini"), WRITTEN % (40, 50))
             self.assertEqual(temporaries(folder), [])
+
+
+class PlantedTemporaries(unittest.TestCase):
+    def test_things_planted_under_temporary_names_neither_stop_a_save_nor_go(self):
+        # Anyone who may write a shared folder can put something under the
+        # name a save will write to: the game's old fixed name, or one of the
+        # kind it now uses (set back two minutes, so that age does not
+        # protect it).
+        owner = h.unprivileged_user()
+
+        def foreign_file(path):
+            with open(path, "w") as out:
+                out.write(PRECIOUS)
+            os.chown(path, *owner)
+
+        kinds = [("a folder", lambda path: os.mkdir(path), stat.S_ISDIR),
+                 ("a FIFO", os.mkfifo, stat.S_ISFIFO),
+                 ("another user's file", foreign_file, stat.S_ISREG)]
+        planted_names = [name + mark for name in GAME_NAMES
+                         for mark in (OLD_TEMPORARY_MARK, TEMPORARY_MARK + "AbCd12")]
+        for kind, make, is_kind in kinds:
+            with self.subTest(kind):
+                if kind == "another user's file" and owner is None:
+                    self.skipTest("only root can give a file to another user")
+
+                def plant(folder):
+                    for name in planted_names:
+                        make(folder.file(name))
+                        set_back(folder.file(name))
+
+                with play.Session(files={"kirr.ini": SETTINGS}, prepare=plant) as session:
+                    session.wait_menu()
+                    session.start_two_player_match()
+                    shot = session.screenshot()
+                    self.assertEqual((shot.width, shot.height), (640, 480))
+                    session.xvfb.close_window()
+                    self.assertEqual(session.game.wait(), 0, session.game.output())
+                    self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (40, 50))
+                    self.assertEqual(game_messages(session.game.errors()), [])
+                    self.assertEqual(temporaries(session.folder), sorted(planted_names))
+                    for name in planted_names:
+                        self.assertTrue(is_kind(os.lstat(session.folder.file(name)).st_mode), name)
+                        if kind == "another user's file":
+                            self.assertEqual(session.folder.read(name), PRECIOUS)
+
+
+# Runs the rest of its arguments in a folder of its own file system: a small
+# tmpfs, in a mount namespace of its own so that nothing outlives the run,
+# filled from `before`, then made read-only or filled up. What the folder
+# holds at the end is copied to `after`.
+MOUNTED_RUN = r"""
+work=$1 before=$2 after=$3 how=$4
+shift 4
+{
+    mount -t tmpfs -o size=64k,mode=0755 kirr_test "$work" &&
+    cp -a "$before"/. "$work"/ &&
+    case $how in
+        read-only) mount -o remount,ro "$work" ;;
+        full) cat /dev/zero > "$work/filler"; true ;;
+    esac
+} 2>/dev/null || exit 97
+cd "$work" || exit 97
+"$@"
+status=$?
+cp -a "$work"/. "$after"/ 2>/dev/null
+rm -f "$after/filler"
+exit $status
+"""
+
+
+def mounted_run_command(work, before, after, how):
+    root = [] if os.geteuid() == 0 else ["--map-root-user"]
+    return (["unshare", "--mount", "--propagation", "private"] + root
+            + ["--", "sh", "-c", MOUNTED_RUN, "sh", work, before, after, how])
+
+
+def mounts_possible():
+    """Whether this machine lets the tests mount a file system of their own."""
+    with tempfile.TemporaryDirectory() as work, tempfile.TemporaryDirectory() as before, \
+            tempfile.TemporaryDirectory() as after:
+        try:
+            done = subprocess.run(mounted_run_command(work, before, after, "read-only") + ["true"],
+                                  capture_output=True, timeout=30)
+        except OSError:
+            return False
+        return done.returncode == 0
+
+
+class UnsavedSaysSo(unittest.TestCase):
+    """A save that cannot be made keeps the old file and says why in one line
+    on standard error: one for each F1 press, however long it is held, and
+    one for the settings at the exit, whose status stays 0."""
+
+    OLD_PICTURE = b"an older screenshot"
+
+    def run_case(self, reason, files_after, **session_options):
+        with play.Session(**session_options) as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            lines = lambda: game_messages(session.game.errors())  # noqa: E731
+            for press in (1, 2):
+                with session.xvfb.holding("F1"):
+                    h.wait_for(lambda: len(lines()) >= press, 15,
+                               "the line for F1 press %d" % press)
+                    time.sleep(0.5)
+                time.sleep(0.3)
+            session.xvfb.close_window()
+            self.assertEqual(session.game.wait(), 0, session.game.output())
+            self.assertIn(SETTINGS_ECHO, session.game.output())
+            self.assertEqual(lines(), [SCREENSHOT_NOT_SAVED % reason] * 2
+                             + [SETTINGS_NOT_SAVED % reason])
+            folder = files_after(session.folder)
+            with open(os.path.join(folder, "kirr.ini")) as source:
+                self.assertEqual(source.read(), SETTINGS)
+            with open(os.path.join(folder, "kirr_pic.pcx"), "rb") as source:
+                self.assertEqual(source.read(), self.OLD_PICTURE)
+            self.assertEqual(sorted(name for name in os.listdir(folder) if name.startswith(GAME_NAMES)),
+                             sorted(GAME_NAMES), "temporaries left beside the game's files")
+
+    def test_mounted_file_systems(self):
+        if not mounts_possible():
+            self.skipTest("no mount namespace of our own here")
+        for how, reason in [("read-only", "Read-only file system"),
+                            ("full", "No space left on device")]:
+            with self.subTest(how), tempfile.TemporaryDirectory() as work, \
+                    tempfile.TemporaryDirectory() as before, tempfile.TemporaryDirectory() as after:
+                with open(os.path.join(before, "kirr.ini"), "w") as out:
+                    out.write(SETTINGS)
+                with open(os.path.join(before, "kirr_pic.pcx"), "wb") as out:
+                    out.write(self.OLD_PICTURE)
+                self.run_case(reason, lambda _: after,
+                              wrapper=mounted_run_command(work, before, after, how))
+
+    def test_folder_the_game_may_not_write(self):
+        user = h.unprivileged_user()
+        if user is None:
+            self.skipTest("needs root to run the game as another user")
+        # Root's folder and root's files, which anyone may read and write;
+        # only the folder is closed to the game's user.
+        files = {"kirr.ini": SETTINGS, "kirr_pic.pcx": self.OLD_PICTURE}
+
+        def open_files(folder):
+            for name in GAME_NAMES:
+                os.chmod(folder.file(name), 0o666)
+        self.run_case("Permission denied", lambda folder: folder.path,
+                      files=files, prepare=open_files, user=user)
+
+    # A file size limit (RLIMIT_FSIZE) as a full disk would also cut short
+    # the game's standard error, which the harness keeps in a file: the
+    # full tmpfs stands for a full disk here, and FifosAndFullDisk holds the
+    # limit above what standard error receives.
 
 
 if __name__ == "__main__":

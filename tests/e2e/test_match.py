@@ -125,8 +125,14 @@ class WinningMatch(MatchTest):
                 1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))]), "player 1's edge piece")
             self.assert_status(shot, (1, 1), (3, 3))
 
-            session.press("Return")                    # the corner explodes for player 1
-            self.check_victory(session, "red", PLAYER_1)
+            # The corner explodes for player 1. The drop shows at the press:
+            # the banner comes while Enter is still down, and the held key
+            # does not end the glow.
+            session.xvfb.key_down("Return")
+            try:
+                self.check_victory(session, "red", PLAYER_1)
+            finally:
+                session.xvfb.key_up("Return")
             session.press("space")
             session.wait_menu()
 
@@ -167,9 +173,13 @@ class WinningMatch(MatchTest):
                             "the critical outline should cycle through blue and red: saw %s"
                             % sorted(colours))
 
-            # Player 2 fills the corner: it explodes, player 1 has nothing left.
-            session.press("Return")
-            self.check_victory(session, "blue", PLAYER_2)
+            # Player 2 fills the corner: it explodes, player 1 has nothing
+            # left. The drop shows at the press, Enter still down.
+            session.xvfb.key_down("Return")
+            try:
+                self.check_victory(session, "blue", PLAYER_2)
+            finally:
+                session.xvfb.key_up("Return")
 
             session.press("Escape")       # (the demonstration's test uses Space)
             session.wait_menu()

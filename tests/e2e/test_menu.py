@@ -204,25 +204,26 @@ class Options(MenuTest):
 class VolumeBounds(MenuTest):
     def test_steps_stop_at_the_bounds_from_any_starting_value(self):
         cases = [
-            # (name, MIDI and DIGI in kirr.ini, [(key, MIDI, DIGI shown)], written)
-            ("up to 255", (250, 250),
+            # (name, MIDI and DIGI in kirr.ini, shown on opening, [(key, MIDI, DIGI shown)], written)
+            ("up to 255", (250, 250), (250, 250),
              [("equal", 255, 250), ("equal", 255, 250), ("period", 255, 255),
               ("Right", 255, 255)], (255, 255)),
-            ("down to 0", (5, 5),
+            ("down to 0", (5, 5), (5, 5),
              [("minus", 0, 5), ("KP_Subtract", 0, 5), ("comma", 0, 0), ("Left", 0, 0)], (0, 0)),
-            ("off the steps of 5", (248, 7),
+            ("off the steps of 5", (248, 7), (248, 7),
              [("equal", 253, 7), ("KP_Add", 253, 7), ("comma", 253, 2), ("comma", 253, 2)],
              (253, 2)),
-            ("outside the range, from the file", (300, -5),
-             [("equal", 300, -5), ("minus", 295, -5), ("period", 295, 0)], (295, 0)),
+            # Brought into the range when read.
+            ("outside the range, from the file", (300, -5), (255, 0),
+             [("equal", 255, 0), ("minus", 250, 0), ("period", 250, 5)], (250, 5)),
         ]
-        for name, (midi, digi), steps, written in cases:
+        for name, (midi, digi), (first_midi, first_digi), steps, written in cases:
             settings = "MIDI = %d\nDIGI = %d\n" % (midi, digi)
             with self.subTest(name), play.Session(files={"kirr.ini": settings}) as session:
                 session.wait_menu()
                 session.press("o")
-                session.wait_screen(lambda i: play.options_band_shown(i, midi, digi),
-                                    "the options band with MIDI %d and DIGI %d" % (midi, digi))
+                session.wait_screen(lambda i: play.options_band_shown(i, first_midi, first_digi),
+                                    "the options band with MIDI %d and DIGI %d" % (first_midi, first_digi))
                 for key, shown_midi, shown_digi in steps:
                     session.press(key)
                     # Let the key be handled before looking: a volume that

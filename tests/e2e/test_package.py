@@ -16,8 +16,9 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
-from installed_copy import (METAINFO, check_desktop_metadata,  # noqa: E402
-                            check_runs_from_another_folder, files_below)
+from installed_copy import (METAINFO, check_desktop_launch,  # noqa: E402
+                            check_desktop_metadata, check_runs_from_another_folder,
+                            files_below)
 
 BUILD_DIR = os.path.dirname(h.GAME_DIR)
 
@@ -133,6 +134,10 @@ class DebianPackage(unittest.TestCase):
 
     def test_packaged_game_runs_from_another_folder(self):
         check_runs_from_another_folder(self, os.path.join(self.root, "usr/games/kirr"))
+
+    def test_desktop_launch_leaves_nothing_loose_in_the_home_folder(self):
+        check_desktop_launch(self, os.path.join(self.root, "usr/games/kirr"),
+                             os.path.join(self.root, "usr/share"))
 
 
 if __name__ == "__main__":

@@ -9,12 +9,14 @@
 
 #include "match/board.h"
 #include "match/resolution.h"
+#include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "session/players.h"
 #include "support/game_fixture.h"
+#include "support/test_position.h"
 
 namespace {
 
@@ -122,6 +124,54 @@ TEST_F(fighter_test, every_roster_attack_stays_within_its_frames_and_above_groun
     }
 }
 
+// The fight's sounds along the attacks: the impact on a step whose move is
+// a blow, the whoosh on the step that swings into one (also across the
+// end of the sequence), nothing on the others.
+TEST_F(fighter_test, attack_steps_sound_a_whoosh_into_a_blow_and_an_impact_on_it)
+{
+    const struct {
+        const char *name;
+        int character, position, sound;
+    } cases[] = {
+        {"kirr_li_ready", 0, 0, -1},
+        {"kirr_li_jab_into_the_cross", 0, 2, WHOOSH_SOUND},
+        {"kirr_li_cross", 0, 3, IMPACT_SOUND},
+        {"kirr_li_side_kick_after_the_cross", 0, 4, IMPACT_SOUND},
+        {"kirr_li_crouch_before_the_leap", 0, 14, -1},
+        {"kirr_li_tuck_into_the_flying_kick", 0, 15, WHOOSH_SOUND},
+        {"kirr_li_last_kick", 0, 42, IMPACT_SOUND},
+        {"rkirr_hop_into_the_punch", 1, 2, WHOOSH_SOUND},
+        {"rkirr_knee", 1, 4, IMPACT_SOUND},
+        {"rkirr_last_step_wraps_to_the_crouch", 1, 33, -1},
+        {"zangkirr_fists_up_into_the_smash", 2, 13, WHOOSH_SOUND},
+        {"zangkirr_smash", 2, 14, IMPACT_SOUND},
+        {"zangkirr_leap", 2, 6, -1},
+        {"bob_haymaker_drawn_back", 3, 5, WHOOSH_SOUND},
+        {"bob_haymaker_lands", 3, 6, IMPACT_SOUND},
+        {"bob_kick", 3, 16, IMPACT_SOUND},
+        {"bob_last_step", 3, 25, -1},
+    };
+    for (const auto &k : cases) {
+        choose_character(2, k.character);
+        EXPECT_EQ(attack_sound(2, k.position), k.sound) << k.name;
+    }
+    // After the last position the next one is the first.
+    choose_character(1, 0);
+    std::strcpy(move_sequence[1], "JG");
+    EXPECT_EQ(attack_sound(1, 1), WHOOSH_SOUND) << "the swing back round into position 0";
+}
+
+TEST_F(fighter_test, knock_down_lays_the_loser_below_the_ground)
+{
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        choose_character(2, c);
+        fighters[2] = {FIGHTER_2_ANCHOR_X, GROUND_LINE, REELING_FRAME};
+        knock_down(2);
+        EXPECT_EQ(fighters[2].frame, KNOCKED_DOWN_FRAME) << roster[c].display_name;
+        EXPECT_EQ(fighters[2].foot_line, GROUND_LINE + roster[c].knock_down_offset) << roster[c].display_name;
+    }
+}
+
 TEST(roster, names_fit_their_field_and_every_datafile_is_its_own)
 {
     std::vector<std::string> files;
@@ -142,15 +192,15 @@ TEST_F(fighter_test, a_single_explosion_shows_two_steps_of_frame_6)
 {
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int mover = 1; mover <= 2; ++mover) {
-            reset_board();
+            reset_test_position();
             choose_character(mover, c);
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(5, 3, piece_picture(3 - mover), 3 - mover);
             resolution_state state;
-            EXPECT_TRUE(run_resolution_pass(mover, false, state));
+            EXPECT_TRUE(run_pass_under_test(mover, false, state));
             EXPECT_EQ(fighters[mover].frame, 6);
-            EXPECT_FALSE(run_resolution_pass(mover, false, state));
+            EXPECT_FALSE(run_pass_under_test(mover, false, state));
             EXPECT_EQ(fighters[mover].frame, 6) << roster[c].display_name << ", mover " << mover;
             EXPECT_EQ(fighters[mover].foot_line, GROUND_LINE) << roster[c].display_name;
             EXPECT_EQ(fighters[3 - mover].frame, STRUCK_FRAME) << roster[c].display_name;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "match/board.h"
+#include "support/test_position.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "support/board_pixels.h"
@@ -34,19 +35,19 @@ TEST_F(cell_board_test, capacity_is_the_number_of_neighbours)
 
 TEST_F(cell_board_test, reset_empties_every_cell_and_gives_three_walls)
 {
-    for (int i = 0; i < CELLS; ++i) match.board[i] = match.owned_count[1][i] = match.owned_count[2][i] = 5;
-    match.score[1] = match.score[2] = 9;
-    match.walls_left[1] = match.walls_left[2] = 0;
-    reset_board();
+    for (int i = 0; i < CELLS; ++i) test_board.board[i] = test_board.owned_count[1][i] = test_board.owned_count[2][i] = 5;
+    test_board.score[1] = test_board.score[2] = 9;
+    test_board.walls_left[1] = test_board.walls_left[2] = 0;
+    reset_test_position();
     for (int i = 0; i < CELLS; ++i) {
-        EXPECT_EQ(match.board[i], 0);
-        EXPECT_EQ(match.owned_count[1][i], 0);
-        EXPECT_EQ(match.owned_count[2][i], 0);
+        EXPECT_EQ(test_board.board[i], 0);
+        EXPECT_EQ(test_board.owned_count[1][i], 0);
+        EXPECT_EQ(test_board.owned_count[2][i], 0);
     }
-    EXPECT_EQ(match.score[1], 0);
-    EXPECT_EQ(match.score[2], 0);
-    EXPECT_EQ(match.walls_left[1], 3);
-    EXPECT_EQ(match.walls_left[2], 3);
+    EXPECT_EQ(test_board.score[1], 0);
+    EXPECT_EQ(test_board.score[2], 0);
+    EXPECT_EQ(test_board.walls_left[1], 3);
+    EXPECT_EQ(test_board.walls_left[2], 3);
 }
 
 // Six pieces in one inner cell, each drawn with a picture of its own, so
@@ -151,15 +152,15 @@ TEST_F(cell_board_test, a_new_wall_absorbs_three_pieces_stage_by_stage)
         add_piece(1, 3, PIECE_PICTURE_1, 1);
         EXPECT_EQ(cell_value(1, 3), a.value);
         EXPECT_EQ(cell_shows(1, 3), std::vector<std::string>(4, a.shows)) << "value " << a.value;
-        EXPECT_EQ(match.score[1], 0);
-        EXPECT_EQ(match.owned_count[1][cell_index(1, 3)], 0);
+        EXPECT_EQ(test_board.score[1], 0);
+        EXPECT_EQ(test_board.owned_count[1][cell_index(1, 3)], 0);
         EXPECT_EQ(outline_pixel_count(1, 3), 0);
     }
     // The cell is free again: the next piece is its first.
     add_piece(1, 3, PIECE_PICTURE_2, 2);
     EXPECT_EQ(cell_value(1, 3), 1);
-    EXPECT_EQ(match.score[2], 1);
-    EXPECT_EQ(match.owned_count[2][cell_index(1, 3)], 1);
+    EXPECT_EQ(test_board.score[2], 1);
+    EXPECT_EQ(test_board.owned_count[2][cell_index(1, 3)], 1);
     EXPECT_EQ(cell_shows(1, 3), (std::vector<std::string>{BACKDROP, BACKDROP, BACKDROP, shows_object(PIECE_PICTURE_2)}));
 }
 
@@ -188,23 +189,23 @@ TEST_F(cell_board_test, owned_counts_and_scores_follow_every_piece)
     } moves[] = {{0, 0, 2}, {0, 0, 1}, {3, 1, 1}, {3, 1, 1}, {3, 1, 2}, {5, 3, 2}, {0, 0, 2}};
     for (auto &m : moves) {
         int other = 3 - m.player;
-        int other_score = match.score[other], other_owned = match.owned_count[other][cell_index(m.column, m.row)];
+        int other_score = test_board.score[other], other_owned = test_board.owned_count[other][cell_index(m.column, m.row)];
         add_piece(m.column, m.row, piece_picture(m.player), m.player);
-        EXPECT_EQ(match.score[other], other_score);
-        EXPECT_EQ(match.owned_count[other][cell_index(m.column, m.row)], other_owned);
+        EXPECT_EQ(test_board.score[other], other_score);
+        EXPECT_EQ(test_board.owned_count[other][cell_index(m.column, m.row)], other_owned);
     }
     int sums[3] = {0, 0, 0};
     for (int i = 0; i < CELLS; ++i) {
-        EXPECT_EQ(match.owned_count[1][i] + match.owned_count[2][i], match.board[i]) << "cell " << i;
-        sums[1] += match.owned_count[1][i];
-        sums[2] += match.owned_count[2][i];
+        EXPECT_EQ(test_board.owned_count[1][i] + test_board.owned_count[2][i], test_board.board[i]) << "cell " << i;
+        sums[1] += test_board.owned_count[1][i];
+        sums[2] += test_board.owned_count[2][i];
     }
-    EXPECT_EQ(match.score[1], sums[1]);
-    EXPECT_EQ(match.score[2], sums[2]);
-    EXPECT_EQ(match.score[1], 3);
-    EXPECT_EQ(match.score[2], 4);
-    EXPECT_EQ(match.owned_count[2][cell_index(0, 0)], 2);
-    EXPECT_EQ(match.owned_count[1][cell_index(3, 1)], 2);
+    EXPECT_EQ(test_board.score[1], sums[1]);
+    EXPECT_EQ(test_board.score[2], sums[2]);
+    EXPECT_EQ(test_board.score[1], 3);
+    EXPECT_EQ(test_board.score[2], 4);
+    EXPECT_EQ(test_board.owned_count[2][cell_index(0, 0)], 2);
+    EXPECT_EQ(test_board.owned_count[1][cell_index(3, 1)], 2);
 }
 
 TEST_F(cell_board_test, each_player_has_a_piece_picture)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/board.h"
+#include "support/test_position.h"
 #include "match/resolution.h"
 #include "match/victory.h"
 #include "fighters/fighters.h"
@@ -51,7 +52,7 @@ void lay_out(const std::vector<cell_setup> &cells)
     for (const cell_setup &s : cells) {
         int i = cell_index(s.column, s.row);
         if (s.wall) {
-            match.board[i] = s.wall;
+            test_board.board[i] = s.wall;
             draw_wall_cell(s.column, s.row);
             continue;
         }
@@ -117,7 +118,7 @@ void expect_cell_pictures_follow_values()
 bool pass_with_step(int mover, bool shift_held, resolution_state &state, bool &another_pass)
 {
     fighters[3 - mover].frame = -1;
-    another_pass = run_resolution_pass(mover, shift_held, state);
+    another_pass = run_pass_under_test(mover, shift_held, state);
     return fighters[3 - mover].frame == STRUCK_FRAME;
 }
 
@@ -148,7 +149,7 @@ settled settle_match(int mover)
     while (another_pass && s.passes < 50) {
         s.fighter_steps += pass_with_step(mover, false, state, another_pass);
         ++s.passes;
-        expect_consistent_counts(match, s.passes);
+        expect_consistent_counts(test_board, s.passes);
     }
     s.result = state.result;
     return s;
@@ -206,13 +207,13 @@ TEST_P(resolution_cases, ends_with_the_expected_board)
     blit(backdrop, board_layer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);  // the board as a match starts it
     lay_out(k.start);
     settled shown = settle_match(k.mover);
-    expect_same_board(match, b);
+    expect_same_board(test_board, b);
     EXPECT_EQ(shown.result, k.result);
     EXPECT_EQ(shown.passes, k.passes);
     EXPECT_EQ(shown.fighter_steps, k.fighter_steps);
     expect_cell_pictures_follow_values();
     if (k.result == 0) {
-        EXPECT_EQ(match_winner(), k.winner);
+        EXPECT_EQ(winner_of(test_board), k.winner);
     }
 }
 
@@ -364,14 +365,14 @@ TEST_F(resolution_test, exploded_cell_is_redrawn_with_its_surplus_from_the_first
 {
     lay_out({{2, 1, 0, 5}, {0, 0, 0, 1}, {5, 3, 1, 0}});  // outlined, five pieces of player 2
     resolution_state state;
-    run_resolution_pass(1, false, state);
+    run_pass_under_test(1, false, state);
     const std::string backdrop = "backdrop";
     EXPECT_EQ(cell_shows(2, 1),
               (std::vector<std::string>{backdrop, backdrop, backdrop, shows_object(PIECE_PICTURE_1)}));
     EXPECT_EQ(outline_pixel_count(2, 1), 0) << "the outline goes with the explosion";
     EXPECT_EQ(cell_value(2, 1), 1);
-    EXPECT_EQ(match.owned_count[1][cell_index(2, 1)], 1);
-    EXPECT_EQ(match.owned_count[2][cell_index(2, 1)], 0);
+    EXPECT_EQ(test_board.owned_count[1][cell_index(2, 1)], 1);
+    EXPECT_EQ(test_board.owned_count[2][cell_index(2, 1)], 0);
     // A neighbour that was empty shows the mover's piece in its first quadrant.
     EXPECT_EQ(quadrant_shows(2, 0, BOTTOM_RIGHT), shows_object(PIECE_PICTURE_1));
 }

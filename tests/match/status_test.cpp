@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "match/board.h"
 #include "match/status.h"
 #include "session/players.h"
 
@@ -39,18 +38,19 @@ TEST(status_lines, show_names_scores_and_walls)
     for (const status_case &k : cases) {
         std::strcpy(display_name[1], k.name_1);
         std::strcpy(display_name[2], k.name_2);
-        match.score[1] = k.score_1;
-        match.score[2] = k.score_2;
-        match.walls_left[1] = k.walls_1;
-        match.walls_left[2] = k.walls_2;
+        board_state b;
+        empty_board(b);
+        b.score[1] = k.score_1;
+        b.score[2] = k.score_2;
+        b.walls_left[1] = k.walls_1;
+        b.walls_left[2] = k.walls_2;
         char line_1[STATUS_LINE_SIZE], line_2[STATUS_LINE_SIZE];
-        format_status_lines(line_1, line_2);
+        format_status_lines(b, line_1, line_2);
         EXPECT_EQ(std::string(line_1), k.line_1);
         EXPECT_EQ(std::string(line_2), k.line_2);
         EXPECT_LT(std::strlen(line_1), size_t(STATUS_LINE_SIZE)) << "fits in 80 with its NUL";
     }
     display_name[1][0] = display_name[2][0] = '\0';
-    reset_board();
 }
 
 }  // namespace

@@ -57,7 +57,10 @@ TEST_P(images_fault, fails_the_check)
 INSTANTIATE_TEST_SUITE_P(
     faults, images_fault,
     ::testing::Values(
-        fault{"one_object_short", [](fake_datafile &d) { cut_fake_datafile(d, 18); }},
+        fault{"one_object_short", [](fake_datafile &d) { cut_fake_datafile(d, IMAGES_OBJECT_COUNT - 1); }},
+        fault{"without_the_fight_sounds_and_chain_tone", [](fake_datafile &d) { cut_fake_datafile(d, 19); }},
+        fault{"bitmap_where_the_chain_tone_should_be", [](fake_datafile &d) { put(d, CHAIN_TONE, fake_bitmap(d, 32, 31, 1)); }},
+        fault{"midi_where_the_impact_should_be", [](fake_datafile &d) { put(d, IMPACT_SOUND, fake_midi(d)); }},
         fault{"empty", [](fake_datafile &d) { cut_fake_datafile(d, 0); }},
         fault{"font_where_a_sample_should_be", [](fake_datafile &d) { put(d, PLACE_SOUND, fake_font()); }},
         fault{"sample_where_a_piece_should_be", [](fake_datafile &d) { put(d, PIECE_PICTURE_2, fake_sample(d)); }},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer's levels on boards with a known best answer, and what every
 // level must keep to: legal moves, and the same move from the same board
-// and the same random() state.
+// and the same generator state.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/computer.h"
+#include "rules/move_random.h"
 #include "rules/rules.h"
 #include "rules/search.h"
 #include "rules/board_text.h"
@@ -68,8 +69,8 @@ TEST_P(known_answer_test, medium_and_hard_find_the_answer)
 
     for (int level = 2; level <= 3; ++level)
         for (unsigned seed = 1; seed <= 4; ++seed) {
-            srandom(seed);
-            board_move chosen = choose_move(b, k.player, level);
+            move_random r = seeded_move_random(seed);
+            board_move chosen = choose_move(b, k.player, level, r);
             EXPECT_TRUE(k.is_answer(b, k.player, chosen))
                 << "level " << level << ", seed " << seed << ": cell " << chosen.cell << (chosen.wall ? " wall" : "");
         }
@@ -105,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Returns the moves played.
 int play_checked_match(int level_1, int level_2, unsigned seed)
 {
-    srandom(seed);
+    move_random r = seeded_move_random(seed);
     board_state b;
     empty_board(b);
     const int level[3] = {0, level_1, level_2};
     int player = 1, moves = 0;
     for (; moves < 300; ++moves) {
-        board_move m = choose_move(b, player, level[player]);
+        board_move m = choose_move(b, player, level[player], r);
         EXPECT_GE(m.cell, 0);
         EXPECT_LT(m.cell, CELLS);
         if (m.wall)
@@ -130,7 +131,7 @@ TEST(computer_test, every_level_makes_only_legal_moves)
     for (auto &p : pairs) play_checked_match(p[0], p[1], 11);
 }
 
-// The search counts boards, not time: the same board and random() state
+// The search counts boards, not time: the same board and generator state
 // give the same move and the same count on any machine, under any load.
 TEST(computer_test, the_same_board_and_seed_give_the_same_move)
 {
@@ -140,10 +141,10 @@ TEST(computer_test, the_same_board_and_seed_give_the_same_move)
                                "1/0 1/1 0/0 0/1 0/0 0/1",
                                2, 3);
     for (int level = 1; level <= 3; ++level) {
-        srandom(5);
-        search_result first = search_move(b, 1, level_budget(level));
-        srandom(5);
-        search_result again = search_move(b, 1, level_budget(level));
+        move_random r = seeded_move_random(5);
+        search_result first = search_move(b, 1, level_budget(level), r);
+        r = seeded_move_random(5);
+        search_result again = search_move(b, 1, level_budget(level), r);
         EXPECT_EQ(first.move.cell, again.move.cell) << "level " << level;
         EXPECT_EQ(first.move.wall, again.move.wall) << "level " << level;
         EXPECT_EQ(first.nodes, again.nodes) << "level " << level;
@@ -160,20 +161,20 @@ TEST(computer_test, level_0_draws_a_column_a_row_and_the_wall_chance)
                                "0/0 0/0 0/0 0/0 0/0 0/0",
                                3, 3);
     for (unsigned seed = 1; seed <= 200; ++seed) {
-        srandom(seed);
+        move_random r = seeded_move_random(seed);
         int column, row;
         do {
-            column = static_cast<int>(random() % COLUMNS);
-            row = static_cast<int>(random() % ROWS);
+            column = static_cast<int>(draw_number(r) % COLUMNS);
+            row = static_cast<int>(draw_number(r) % ROWS);
         } while (b.board[cell_index(column, row)] < 0);
-        bool wall = b.board[cell_index(column, row)] == 0 && random() % 10 <= 1;
-        long next = random();
+        bool wall = b.board[cell_index(column, row)] == 0 && draw_number(r) % 10 <= 1;
+        long next = draw_number(r);
 
-        srandom(seed);
-        board_move m = choose_move(b, 1, 0);
+        r = seeded_move_random(seed);
+        board_move m = choose_move(b, 1, 0, r);
         EXPECT_EQ(m.cell, cell_index(column, row)) << "seed " << seed;
         EXPECT_EQ(m.wall, wall) << "seed " << seed;
-        EXPECT_EQ(random(), next) << "seed " << seed << ": as many numbers drawn";
+        EXPECT_EQ(draw_number(r), next) << "seed " << seed << ": as many numbers drawn";
     }
 }
 

@@ -213,13 +213,13 @@ TEST(expert_test, the_same_board_budget_and_seed_give_the_same_move)
 TEST(expert_test, the_expert_makes_only_legal_moves)
 {
     for (int opponent : {0, 3}) {
-        srandom(static_cast<unsigned>(opponent) + 3);
+        move_random r = seeded_move_random(static_cast<std::uint64_t>(opponent) + 3);
         board_state b;
         empty_board(b);
         int player = 1;
         for (int moves = 0; moves < 300; ++moves) {
             board_move m = player == 1 ? expert_move(b, 1, boards_budget(20000), moves).move
-                                       : choose_move(b, 2, opponent);
+                                       : choose_move(b, 2, opponent, r);
             ASSERT_GE(m.cell, 0);
             ASSERT_LT(m.cell, CELLS);
             if (m.wall)
@@ -245,13 +245,13 @@ TEST(board_key_test, equal_keys_for_equal_boards_only)
         return a.walls_left[1] == c.walls_left[1] && a.walls_left[2] == c.walls_left[2];
     };
     std::vector<board_state> boards;
-    srandom(21);
+    move_random r = seeded_move_random(21);
     for (int game = 0; game < 30; ++game) {
         board_state b;
         empty_board(b);
         for (int move = 0, player = 1; move < 40; ++move, player = 3 - player) {
             boards.push_back(b);
-            if (play_move(b, player, random_move(b, player)) == 0) break;
+            if (play_move(b, player, random_move(b, player, r)) == 0) break;
         }
     }
     for (std::size_t i = 0; i < boards.size(); ++i) {

@@ -63,7 +63,10 @@ TEST(computer_setting, read_from_its_line)
         {"garbage", "Computer = Hard\n", 0},
         {"no_equals_leaves_it", "Computer 1\n", 2},
         {"another_word_with_c_leaves_it", "Colour = 1\n", 2},
-        {"a_tab_first_leaves_it", "\tComputer = 1\n", 2},
+        {"blanks_first", " \t Computer = 1\n", 1},
+        // The whole word counts.
+        {"a_longer_word_leaves_it", "Computers = 1\nComputer2 = 3\n", 2},
+        {"the_word_then_blanks", "Computer\t= 1\n", 1},
     };
     for (auto &k : cases) {
         read_back r = read_text(k.text, 2);

@@ -74,41 +74,44 @@ INSTANTIATE_TEST_SUITE_P(
                   120, 35, "MIDI volume: 120\nDIGI volume: 35\n"},
         read_case{"leading_spaces_lower_case_no_spaces_around_equals", "    m=40\n   d=7\n", 40, 7,
                   "MIDI volume: 40\nDIGI volume: 7\n"},
-        read_case{"tab_before_the_key_ignores_the_line", "\tMIDI = 40\n\t DIGI = 41\n", 220, 220, ""},
+        read_case{"tabs_and_spaces_before_the_key", "\tMIDI = 40\n\t DIGI = 41\n", 40, 41,
+                  "MIDI volume: 40\nDIGI volume: 41\n"},
+        // A byte-order mark is skipped before the first line only.
+        read_case{"byte_order_mark_before_the_first_line", "\xEF\xBB\xBFMIDI = 40\n\xEF\xBB\xBF DIGI = 41\n", 40, 220,
+                  "MIDI volume: 40\n"},
+        read_case{"byte_order_mark_then_blanks", "\xEF\xBB\xBF \tdigi=9\n", 220, 9, "DIGI volume: 9\n"},
         read_case{"other_first_characters_ignore_the_line", "; MIDI = 1\nVolume = 2\n=3\n\n#DIGI=4\n", 220, 220, ""},
         read_case{"any_word_starting_with_m_or_d", "Music = 12\ndrums=34\n", 12, 34,
                   "MIDI volume: 12\nDIGI volume: 34\n"},
         read_case{"key_without_equals_prints_a_bare_label", "MIDI 40\nDIGI = 7\n", 220, 7,
                   "MIDI volume:DIGI volume: 7\n"},
         read_case{"no_digits_give_zero", "MIDI = loud\nDIGI =\n", 0, 0, "MIDI volume: 0\nDIGI volume: 0\n"},
-        read_case{"value_above_255_kept", "MIDI = 300\nDIGI = 1000\n", 300, 1000,
-                  "MIDI volume: 300\nDIGI volume: 1000\n"},
+        // Brought into the options' range 0..255.
+        read_case{"value_above_255_is_255", "MIDI = 300\nDIGI = 256\n", 255, 255,
+                  "MIDI volume: 255\nDIGI volume: 255\n"},
+        read_case{"range_ends_kept", "MIDI = 255\nDIGI = 0\n", 255, 0, "MIDI volume: 255\nDIGI volume: 0\n"},
         read_case{"first_key_and_first_equals_count", "MIDI = 10 DIGI = 20\nDIGI = = 6\n", 10, 0,
                   "MIDI volume: 10\nDIGI volume: 0\n"},
         read_case{"last_of_repeated_keys_wins", "MIDI = 1\nDIGI = 2\nmidi = 3\nMIDI = 4\n", 4, 2,
                   "MIDI volume: 1\nDIGI volume: 2\nMIDI volume: 3\nMIDI volume: 4\n"},
         read_case{"atoi_rules", "MIDI =\t +12abc\nDIGI = 7 8\n", 12, 7, "MIDI volume: 12\nDIGI volume: 7\n"},
-        read_case{"negative_numbers", "MIDI = -5\nDIGI=-0\n", -5, 0, "MIDI volume: -5\nDIGI volume: 0\n"},
-        read_case{"huge_number_held_at_int_max", "MIDI = 99999999999999999999999\n", INT_MAX, 220,
-                  "MIDI volume: " + std::to_string(INT_MAX) + "\n"},
-        read_case{"huge_negative_number_held_at_int_min", "DIGI = -99999999999999999999999\n", 220, INT_MIN,
-                  "DIGI volume: " + std::to_string(INT_MIN) + "\n"},
-        read_case{"just_above_int_max", "MIDI = 2147483648\nDIGI = -2147483648\n", INT_MAX, INT_MIN,
-                  "MIDI volume: 2147483647\nDIGI volume: -2147483648\n"},
+        read_case{"negative_numbers_are_0", "MIDI = -5\nDIGI=-0\n", 0, 0, "MIDI volume: 0\nDIGI volume: 0\n"},
+        read_case{"huge_numbers_are_the_range_ends", "MIDI = 99999999999999999999999\nDIGI = -99999999999999999999999\n",
+                  255, 0, "MIDI volume: 255\nDIGI volume: 0\n"},
+        read_case{"just_above_int_max", "MIDI = 2147483648\nDIGI = 3000000\n", 255, 255,
+                  "MIDI volume: 255\nDIGI volume: 255\n"},
         read_case{"carriage_return_before_line_feed", "MIDI = 40\r\nDIGI = 50\r\n", 40, 50,
                   "MIDI volume: 40\nDIGI volume: 50\n"},
         read_case{"last_line_without_line_break", "DIGI = 9", 220, 9, "DIGI volume: 9\n"},
-        // 79 characters are one piece; the line break alone is the next.
-        read_case{"line_of_79_characters_read_once", padded("MIDI = 5", 79) + "\n", 5, 220, "MIDI volume: 5\n"},
-        // The second piece of a long line starts, after spaces, with a key.
-        read_case{"long_line_piece_starting_with_a_key", padded(";", 79, 'x') + "   DIGI = 77\n", 220, 77,
-                  "DIGI volume: 77\n"},
-        // The key is in the first piece, its "=" only in the second.
-        read_case{"long_line_equals_in_the_next_piece", padded("MIDI", 79) + "= 5\n", 220, 220, "MIDI volume:"},
-        // Three pieces: a comment, then a key whose value lies in the first piece's
-        // reach only, then the rest of the line.
-        read_case{"long_line_in_three_pieces", padded(";", 79, '-') + padded("d=3", 79, ' ') + "m=4\n", 4, 3,
-                  "DIGI volume: 3\nMIDI volume: 4\n"}),
+        read_case{"line_of_79_characters", padded("MIDI = 5", 79) + "\n", 5, 220, "MIDI volume: 5\n"},
+        // A line is read whole, however long: the tail of a comment is
+        // part of the comment.
+        read_case{"long_comment_with_a_key_in_its_tail", padded(";", 79, '-') + "MIDI = 5\n", 220, 220, ""},
+        read_case{"long_comment_with_a_key_after_spaces", padded(";", 79, 'x') + "   DIGI = 77\nDIGI = 6\n", 220, 6,
+                  "DIGI volume: 6\n"},
+        read_case{"key_and_equals_far_apart", padded("MIDI", 5000) + "= 5\n", 5, 220, "MIDI volume: 5\n"},
+        read_case{"key_without_equals_on_a_long_line", padded("DIGI", 300, ' ') + "\nMIDI = 4\n", 4, 220,
+                  "DIGI volume:MIDI volume: 4\n"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // ---- writing ----
@@ -126,7 +129,7 @@ TEST(settings_write, writes_exactly_the_five_lines)
 TEST(settings_write, reads_back_the_same_values)
 {
     std::string folder = make_folder(), path = folder + "/kirr.ini";
-    const std::pair<int, int> volumes[] = {{0, 0}, {255, 5}, {300, -7}, {INT_MAX, INT_MIN}};
+    const std::pair<int, int> volumes[] = {{0, 0}, {255, 5}, {7, 248}};
     for (auto [midi, digi] : volumes) {
         ASSERT_TRUE(write_settings_file(path.c_str(), midi, digi));
         read_outcome r = read_text(file_text(path));

@@ -45,9 +45,17 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(window_case{"no_line_keeps_the_largest", FIVE_LINES, false, LARGEST_FITTING_SCALE, ""},
                       window_case{"a_scale", std::string(FIVE_LINES) + "Window = 2", false, 2, "2"},
                       window_case{"full_screen", std::string(FIVE_LINES) + "Window = full", true, 0, "full"},
+                      // The scale written beside full screen is the window F11 goes back to.
+                      window_case{"full_screen_and_a_scale", "Window = full 1\n", true, 1, "full 1"},
+                      window_case{"full_after_a_scale_keeps_it", "Window = 3\nWindow = full\n", true, 3, "full 3"},
+                      window_case{"full_with_garbage_after", "Window = full banana\n", true, 0, "full"},
                       window_case{"lower_case_no_spaces", "window=FULL\n", true, 0, "full"},
                       window_case{"leading_spaces", "   Window = 3\n", false, 3, "3"},
-                      window_case{"tab_first_is_ignored", "\tWindow = 3\n", false, LARGEST_FITTING_SCALE, ""},
+                      window_case{"blanks_first", "\t Window = 3\n", false, 3, "3"},
+                      window_case{"byte_order_mark_first", "\xEF\xBB\xBFWindow = 3\n", false, 3, "3"},
+                      // Only the whole word: not another word that begins with W.
+                      window_case{"another_word_with_w", "Wallpaper = 1\nwin = 2\nWindows = 3\n", false,
+                                  LARGEST_FITTING_SCALE, ""},
                       window_case{"garbage_gives_the_largest", "Window = banana\n", false, LARGEST_FITTING_SCALE, ""},
                       window_case{"zero_gives_the_largest", "Window = 0\n", false, LARGEST_FITTING_SCALE, ""},
                       window_case{"negative_gives_the_largest", "Window = -2\n", false, LARGEST_FITTING_SCALE, ""},

@@ -72,9 +72,9 @@ int picture_with_colour(int colour)
 
 void make_fake_images(fake_datafile &d)
 {
-    for (int n = 0; n < 19; ++n) {
+    for (int n = 0; n < 23; ++n) {
         switch (n) {
-        case 0: case 7: case 9: case 15:
+        case 0: case 7: case 9: case 15: case 19: case 20: case 21: case 22:
             d.objects.push_back(fake_sample(d));
             break;
         case 2: case 3:

@@ -39,7 +39,7 @@ constexpr int picture_colour(int object) { return 20 + object; }
 // The object whose picture colour this is, or -1.
 int picture_with_colour(int colour);
 
-// images.dat with all 19 objects of the kinds the game takes them to be.
+// images.dat with all 23 objects of the kinds the game takes them to be.
 void make_fake_images(fake_datafile &d);
 // select.dat: 16 portraits and 4 voices.
 void make_fake_select(fake_datafile &d);

@@ -3,12 +3,12 @@
 
 #include <cstring>
 
-#include "match/board.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/assets.h"
 #include "present/layers.h"
 #include "session/players.h"
+#include "support/test_position.h"
 
 void choose_character(int player, int character)
 {
@@ -39,7 +39,7 @@ void game_test::SetUp()
         character_datafile[player] = character_data[player].data();
         choose_character(player, 0);
     }
-    reset_board();
+    reset_test_position();
     computer_level = 0;
     set_opening_poses();
 }

@@ -8,12 +8,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 
 #include "assets.h"
 #include "fighters/roster_designs.h"
 #include "palette.h"
+#include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
 #include "present/allegro.h"
@@ -358,6 +360,26 @@ TEST(fighter_frames, come_out_the_same_on_every_build)
         std::vector<image> first = make_fighter_frames(c, 2), again = make_fighter_frames(c, 2);
         ASSERT_EQ(first.size(), again.size());
         for (size_t n = 0; n < first.size(); ++n) EXPECT_EQ(first[n].px, again[n].px) << c << " " << n;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The game's impact sound plays on exactly the attack frames drawn with an
+// impact burst, so a blow is heard where it is seen to land.
+TEST(fight_sounds, blows_are_the_frames_drawn_with_an_impact_burst)
+{
+    const int hit = FX_HIT_FIST | FX_HIT_FOOT | FX_HIT_BACK_FIST | FX_HIT_BACK_FOOT | FX_HIT_KNEE;
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        SCOPED_TRACE(roster[c].display_name);
+        character_design d = character_design_of(c, 1);
+        for (int frame = 6; frame < int(d.frames.size()); ++frame) {
+            char move = char('A' + frame);
+            bool drawn_as_blow = (d.frames[size_t(frame)].effects & hit) != 0;
+            EXPECT_EQ(std::strchr(blow_moves[c], move) != nullptr, drawn_as_blow) << "move " << move;
+        }
     }
 }
 

@@ -3,7 +3,10 @@
 // glyph whole; the main font is bold display lettering with even strokes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets.h"
 #include "fonts/font_rasteriser.h"
@@ -123,14 +126,64 @@ TEST(main_font, is_a_proportional_face_twenty_rows_high_with_ink_in_every_glyph)
 TEST(main_font, stems_and_bars_are_two_pixels_thick)
 {
     mono_font main = make_main_font();
-    auto [cap_top, cap_bottom] = ink_rows(glyph(main, 'H'));
-    int low = (cap_top + cap_bottom) / 2 + 2;  // below the middle bars of E, H and K
+    int cap_bottom = ink_rows(glyph(main, 'H')).second;
+    int low = cap_bottom - 2;  // below the middle bars of E and H and the junction of K
     struct stroke_case { char c; bool stem; int at; };
     const stroke_case cases[] = {{'H', true, low},  {'I', true, low},  {'l', true, low}, {'E', true, low},
                                  {'D', true, low},  {'K', true, low},  {'n', true, low}, {'r', true, low},
                                  {'T', false, 1},   {'Z', false, 1},   {'7', false, 1},  {'E', false, 4}};
     for (const stroke_case &k : cases)
         EXPECT_EQ(first_stroke(glyph(main, k.c), k.stem, k.at), 2) << k.c << (k.stem ? " stem" : " top bar");
+}
+
+// Whether a join between the run a0..a1 in row y and the run b0..b1 in row
+// y + 1 could not widen without either run coming within two pixels of
+// another run of its row (or leaving the glyph): closing a counter.
+bool narrow_counter_between(const font_glyph &g, int y, int a0, int a1, int b0, int b1)
+{
+    auto at = [&](int x, int row) { return x >= 0 && x < g.w && g.bits[size_t(row * g.w + x)]; };
+    auto blocked = [&](int x, int dir, int row) { return x < 0 || x >= g.w || at(x + dir, row) || at(x + 2 * dir, row); };
+    bool upper_left = a0 < b0;
+    bool lower_blocked = upper_left ? blocked(b0 - 1, -1, y + 1) : blocked(b1 + 1, 1, y + 1);
+    bool upper_blocked = upper_left ? blocked(a1 + 1, 1, y) : blocked(a0 - 1, -1, y);
+    return lower_blocked && upper_blocked;
+}
+
+// The victory banner stretches every pixel into a block several times
+// wider and taller. Two strokes in rows one above the other that share
+// only one pixel, or touch only at a corner, come apart there into
+// separate slabs; so wherever two runs of ink at least two pixels wide
+// touch from one row to the next, they share at least two pixels.
+TEST(main_font, strokes_join_row_to_row_at_least_two_pixels_wide)
+{
+    mono_font main = make_main_font();
+    for (int c = 33; c <= 126; ++c) {
+        const font_glyph &g = glyph(main, char(c));
+        auto at = [&](int x, int y) { return x >= 0 && x < g.w && g.bits[size_t(y * g.w + x)]; };
+        auto runs = [&](int y) {
+            std::vector<std::pair<int, int>> r;
+            for (int x = 0; x < g.w; ++x)
+                if (at(x, y) && !at(x - 1, y)) {
+                    int e = x;
+                    while (at(e + 1, y)) ++e;
+                    r.push_back({x, e});
+                }
+            return r;
+        };
+        for (int y = 0; y + 1 < g.h; ++y)
+            for (auto [a0, a1] : runs(y))
+                for (auto [b0, b1] : runs(y + 1)) {
+                    if (a1 == a0 || b1 == b0) continue;
+                    bool touch = b0 <= a1 + 1 && b1 >= a0 - 1;
+                    int shared = std::min(a1, b1) - std::max(a0, b0) + 1;
+                    // Where a join cannot widen without closing a counter
+                    // (the middle of W, M and w), the runs keep a gap of
+                    // two pixels from their neighbours instead.
+                    if (touch && shared < 2 && !narrow_counter_between(g, y, a0, a1, b0, b1))
+                        ADD_FAILURE() << "'" << char(c) << "' rows " << y << " and " << y + 1 << ": runs " << a0 << ".."
+                                      << a1 << " and " << b0 << ".." << b1 << " share " << shared;
+                }
+    }
 }
 
 TEST(main_font, letters_share_a_baseline_and_marks_stay_apart)

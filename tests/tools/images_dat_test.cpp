@@ -9,9 +9,13 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "assets.h"
+#include "board_art/cell_ground.h"
 #include "palette.h"
 #include "present/allegro.h"
+#include "present/catalogue.h"
 
 namespace {
 
@@ -34,16 +38,19 @@ const RGB *palette_of(DATAFILE *dat) { return (const RGB *)dat[8].dat; }
 
 float luminance(const RGB &c) { return 0.299f * float(c.r) + 0.587f * float(c.g) + 0.114f * float(c.b); }
 
-TEST_F(images_dat, holds_nineteen_objects_of_the_catalogue_kinds)
+// The nineteen objects of the catalogue in their places, then the fight's
+// three sounds and the chain tone appended after them.
+TEST_F(images_dat, holds_the_catalogue_objects_then_the_fight_sounds_and_chain_tone)
 {
-    const int kinds[19] = {DAT_SAMPLE, DAT_BITMAP, DAT_FONT,   DAT_FONT,   DAT_MIDI,   DAT_MIDI,   DAT_MIDI,
-                           DAT_SAMPLE, DAT_PALETTE, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP,
-                           DAT_BITMAP, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_MIDI};
-    for (int n = 0; n < 19; ++n) {
+    const int kinds[IMAGES_OBJECT_COUNT] = {
+        DAT_SAMPLE, DAT_BITMAP, DAT_FONT,   DAT_FONT,   DAT_MIDI,   DAT_MIDI,   DAT_MIDI,   DAT_SAMPLE,
+        DAT_PALETTE, DAT_SAMPLE, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_BITMAP, DAT_SAMPLE,
+        DAT_BITMAP, DAT_BITMAP, DAT_MIDI,   DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE, DAT_SAMPLE};
+    for (int n = 0; n < IMAGES_OBJECT_COUNT; ++n) {
         ASSERT_NE(dat[n].type, DAT_END) << "only " << n << " objects";
         EXPECT_EQ(dat[n].type, kinds[n]) << "object " << n;
     }
-    EXPECT_EQ(dat[19].type, DAT_END);
+    EXPECT_EQ(dat[IMAGES_OBJECT_COUNT].type, DAT_END);
 }
 
 TEST_F(images_dat, pictures_have_the_sizes_the_screens_rely_on)
@@ -154,25 +161,67 @@ TEST_F(images_dat, menu_picture_blends_into_the_screen_below_and_carries_white_t
     EXPECT_LT(luminance(p[corner]), 12.0f);
 }
 
-TEST_F(images_dat, frame_tile_repeats_without_a_seam)
+// Dressed masonry lit from the upper left: the tile's joints are lines of
+// near-black pixels, and along every joint the block below or to the right
+// shows a lit edge while the block above or to the left shows a shaded one.
+// The tile repeats, so the neighbour across its border is its own far side.
+TEST_F(images_dat, frame_tile_is_dressed_stone_lit_from_the_upper_left)
 {
     BITMAP *t = bitmap(11);
     const RGB *p = palette_of(dat);
-    auto diff = [&](int x0, int y0, int x1, int y1) {
-        return std::fabs(luminance(p[getpixel(t, x0, y0)]) - luminance(p[getpixel(t, x1, y1)]));
-    };
-    // The step across a tile border compared with the steps inside the tile.
-    float inner_x = 0, border_x = 0, inner_y = 0, border_y = 0;
-    for (int y = 0; y < 31; ++y) {
-        for (int x = 0; x < 31; ++x) inner_x += diff(x, y, x + 1, y) / 31.0f;
-        border_x += diff(31, y, 0, y);
+    const int w = 32, h = 31;
+    auto lum = [&](int x, int y) { return luminance(p[getpixel(t, (x + w) % w, (y + h) % h)]); };
+    auto joint = [&](int x, int y) { return lum(x, y) < 9.0f; };
+    // Whole rows of joint: the beds between courses, reaching across the
+    // tile so the courses run on unbroken from tile to tile.
+    std::vector<int> beds;
+    for (int y = 0; y < h; ++y) {
+        int n = 0;
+        for (int x = 0; x < w; ++x) n += joint(x, y);
+        if (n == w) beds.push_back(y);
     }
-    for (int x = 0; x < 32; ++x) {
-        for (int y = 0; y < 30; ++y) inner_y += diff(x, y, x, y + 1) / 30.0f;
-        border_y += diff(x, 30, x, 0);
+    ASSERT_GE(beds.size(), 2u) << "at least two courses to a tile";
+    // The face: pixels off the joints and away from them.
+    float face = 0;
+    int face_n = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            bool near_joint = false;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) near_joint = near_joint || joint(x + dx, y + dy);
+            if (!near_joint) face += lum(x, y), ++face_n;
+        }
+    ASSERT_GT(face_n, 100);
+    face /= float(face_n);
+    for (int bed : beds) {
+        float lit = 0, shaded = 0;
+        int lit_n = 0, shaded_n = 0;
+        for (int x = 0; x < w; ++x) {
+            if (!joint(x, bed + 1)) lit += lum(x, bed + 1), ++lit_n;
+            if (!joint(x, bed - 1)) shaded += lum(x, bed - 1), ++shaded_n;
+        }
+        ASSERT_GT(lit_n, w / 2);
+        ASSERT_GT(shaded_n, w / 2);
+        EXPECT_GT(lit / float(lit_n), face + 6.0f) << "top edges under the bed joint at row " << bed;
+        EXPECT_LT(shaded / float(shaded_n), face - 3.0f) << "bottom edges over the bed joint at row " << bed;
     }
-    EXPECT_LT(border_x, inner_x * 1.6f);
-    EXPECT_LT(border_y, inner_y * 1.6f);
+    // Head joints split the courses into blocks; across each one, the
+    // left edge of the next block is lit and the right edge of the last
+    // one shaded.
+    int heads = 0;
+    for (size_t k = 0; k < beds.size(); ++k) {
+        int top = beds[k] + 1, bottom = (k + 1 < beds.size() ? beds[k + 1] : beds[0] + h) - 1;
+        for (int x = 0; x < w; ++x) {
+            bool whole = true;
+            for (int y = top; y <= bottom; ++y) whole = whole && joint(x, y);
+            if (!whole) continue;
+            ++heads;
+            float lit = 0, shaded = 0;
+            for (int y = top + 1; y < bottom; ++y) lit += lum(x + 1, y), shaded += lum(x - 1, y);
+            EXPECT_GT(lit, shaded + 8.0f * float(bottom - top - 1)) << "head joint at x " << x << ", rows " << top << ".." << bottom;
+        }
+    }
+    EXPECT_GE(heads, 2) << "the courses are cut into blocks";
 }
 
 // Pieces on the same ground: the gems differ in outline as well as in
@@ -238,8 +287,9 @@ TEST_F(images_dat, red_gem_has_a_soft_round_highlight)
     EXPECT_GE(ring.size(), 3u) << "the spot fades through the red's light shades";
 }
 
-// The blue diamond's shaded lower right facet stays lighter than the dark
-// ground of its quadrant, so the gem keeps its outline there.
+// The blue diamond's shaded lower right facet stays lighter than what lies
+// right around it there (its shadow in the socket), so the gem keeps its
+// outline.
 TEST_F(images_dat, blue_diamond_shaded_facet_stands_off_the_ground)
 {
     BITMAP *blue = bitmap(1);
@@ -247,15 +297,47 @@ TEST_F(images_dat, blue_diamond_shaded_facet_stands_off_the_ground)
     auto in_blue = [](int c) { return pal::ramp(pal::BLUE, 0) <= c && c <= pal::ramp(pal::BLUE, 15); };
     float facet = 0, ground = 0;
     int facet_n = 0, ground_n = 0;
-    for (int y = 0; y < 31; ++y)
-        for (int x = 0; x < 32; ++x) {
+    for (int y = 1; y < 30; ++y)
+        for (int x = 1; x < 31; ++x) {
             int c = getpixel(blue, x, y);
             float dx = float(x) + 0.5f - 16.0f, dy = float(y) + 0.5f - 15.5f;
-            if (in_blue(c) && dx > 2 && dy > 2) facet += luminance(p[c]), ++facet_n;
-            if (pal::ramp(pal::STONE, 0) <= c && c <= pal::ramp(pal::STONE, 15)) ground += luminance(p[c]), ++ground_n;
+            if (!(dx > 2 && dy > 2)) continue;
+            if (in_blue(c)) facet += luminance(p[c]), ++facet_n;
+            bool by_the_gem = in_blue(getpixel(blue, x - 1, y)) || in_blue(getpixel(blue, x, y - 1)) ||
+                              in_blue(getpixel(blue, x + 1, y)) || in_blue(getpixel(blue, x, y + 1));
+            if (!in_blue(c) && c != pal::WHITE && by_the_gem) ground += luminance(p[c]), ++ground_n;
         }
     ASSERT_GT(facet_n, 20);
+    ASSERT_GT(ground_n, 3);
     EXPECT_GT(facet / float(facet_n), ground / float(ground_n) + 3.0f);
+}
+
+// The pieces sit in a round socket sunk into a block of the frame's stone:
+// its floor darker than the block's face, its rim lit where it faces the
+// light (lower right, the far wall of the hollow) and dark where it does
+// not.
+TEST(cell_ground, is_a_socket_sunk_into_a_stone_block)
+{
+    image ground = make_cell_ground();
+    const pal::palette &gp = pal::game_palette();
+    auto lum = [&](int x, int y) {
+        const pal::rgb &c = gp[ground.at(x, y)];
+        return 0.299f * float(c.r) + 0.587f * float(c.g) + 0.114f * float(c.b);
+    };
+    float corners = (lum(4, 3) + lum(27, 3) + lum(4, 27) + lum(26, 26)) / 4.0f;
+    float floor = 0;
+    for (int y = 13; y <= 17; ++y)
+        for (int x = 14; x <= 18; ++x) floor += lum(x, y) / 25.0f;
+    EXPECT_LT(floor, corners - 6.0f) << "the socket is a hollow";
+    float d = SOCKET_R * 0.707f - 0.5f;
+    float lower_right = lum(int(SOCKET_X + d), int(SOCKET_Y + d)), upper_left = lum(int(SOCKET_X - d), int(SOCKET_Y - d));
+    EXPECT_GT(lower_right, upper_left + 12.0f) << "the far wall of the hollow catches the light";
+    for (int y = 0; y < ground.h; ++y)
+        for (int x = 0; x < ground.w; ++x) {
+            int c = ground.at(x, y);
+            EXPECT_TRUE((c >= pal::ramp(pal::STONE, 0) && c <= pal::ramp(pal::STONE, 15)) || c == pal::SHADOW)
+                << "the stone's own colours only, at " << x << "," << y;
+        }
 }
 
 // The wall crumbles: cracks show a dark split with a lit lip below it, and

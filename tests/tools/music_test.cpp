@@ -435,6 +435,83 @@ TEST(songs, select_song_has_a_breakdown_and_dynamics)
     EXPECT_GE(*range.second - *range.first, 12.0) << "one flat level throughout";
 }
 
+// The program each channel plays: its first program change.
+std::map<int, int> channel_programs(const midi_song &song)
+{
+    std::map<int, int> programs;
+    for (const parsed_track &t : parse_song(song))
+        for (const midi_message &m : t.messages)
+            if ((m.status & 0xf0) == 0xc0 && m.status < 0xf0 && !programs.count(m.status & 15))
+                programs[m.status & 15] = m.data[0];
+    return programs;
+}
+
+// The channel that carries the tune between two bars: the one striking the
+// most notes from A4 up.
+int tune_channel(const std::vector<heard_note> &notes, long from, long to)
+{
+    std::map<int, int> count;
+    for (const heard_note &n : notes)
+        if (n.channel != drum_channel && n.tick >= from && n.tick < to && n.key >= note_key("A4")) count[n.channel]++;
+    int best = -1, most = 0;
+    for (auto &c : count)
+        if (c.second > most) most = c.second, best = c.first;
+    return best;
+}
+
+// Programs of freepats whose notes swell in over 50 ms or more: brass
+// section, strings, charang, pads, choir, horn. A run of sixteenths on
+// one of them smears into a blur.
+const std::set<int> slow_attack_programs = {gm_brass, gm_strings, gm_charang, gm_halo_pad, gm_voice_oohs,
+                                            gm_french_horn};
+
+// The select song's tune runs in sixteenths: it must speak at once.
+TEST(songs, select_song_tune_is_on_a_fast_attack_instrument)
+{
+    midi_song song = make_select_music();
+    std::vector<heard_note> notes = song_notes(song);
+    long bar = 4L * song.divisions;
+    int channel = tune_channel(notes, 0, 8 * bar);
+    ASSERT_GE(channel, 0);
+    bool sixteenths = false;
+    for (const heard_note &n : notes)
+        if (n.channel == channel && n.end - n.tick <= song.divisions / 4) sixteenths = true;
+    EXPECT_TRUE(sixteenths) << "the tune has no sixteenths to smear";
+    EXPECT_EQ(slow_attack_programs.count(channel_programs(song)[channel]), 0u)
+        << "program " << channel_programs(song)[channel];
+}
+
+// The match song: the tune passes between instruments from section to
+// section, and the band plays the form: the verse held back under the
+// chorus, the chorus lifted into the new key louder than the first one.
+TEST(songs, match_song_lead_changes_instrument_and_loudness_follows_the_form)
+{
+    midi_song song = make_match_music();
+    std::vector<heard_note> notes = song_notes(song);
+    std::map<int, int> programs = channel_programs(song);
+    long bar = 4L * song.divisions;
+    // The hook, verse, chorus, lifted chorus and turnaround.
+    const int sections[][2] = {{0, 8}, {8, 24}, {24, 40}, {48, 64}, {72, 80}};
+    std::set<int> lead_programs;
+    for (auto &s : sections) {
+        int channel = tune_channel(notes, s[0] * bar, s[1] * bar);
+        ASSERT_GE(channel, 0) << "no tune in bars " << s[0] << "-" << s[1];
+        lead_programs.insert(programs[channel]);
+    }
+    EXPECT_GE(lead_programs.size(), 3u) << "the lead keeps one instrument";
+
+    auto mean_velocity = [&](int from, int to) {
+        double sum = 0;
+        int count = 0;
+        for (const heard_note &n : notes)
+            if (n.tick >= from * bar && n.tick < to * bar) sum += n.velocity, count++;
+        return count ? sum / count : 0.0;
+    };
+    double verse = mean_velocity(8, 24), chorus = mean_velocity(24, 40), lifted = mean_velocity(48, 64);
+    EXPECT_GT(chorus, verse + 8) << "the verse is not held back";
+    EXPECT_GT(lifted, chorus + 6) << "the key lift does not lift";
+}
+
 // The victory fanfare ends on a chord of three or more keys held for two
 // seconds or more, under a cymbal roll that swells: many strokes, the last
 // ones far harder than the first.

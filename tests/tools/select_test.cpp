@@ -150,7 +150,8 @@ TEST_F(select_dat, voices_are_short_loud_mono_calls_of_their_own)
         const uint16_t *data = (const uint16_t *)s->data;
         int peak = 0;
         for (unsigned long k = 0; k < s->len; ++k) peak = std::max(peak, std::abs(int(data[k]) - 32768));
-        EXPECT_GT(peak, 32767 * 8 / 10) << "not normalised";
+        // Set to one loudness, not to one peak: each still peaks high.
+        EXPECT_GT(peak, 32767 * 6 / 10) << "far under full scale";
         EXPECT_LT(peak, 32767) << "clipped";
         for (int j = 0; j < i; ++j) {
             SAMPLE *other = sample(character_voice(j));

@@ -13,6 +13,8 @@
 
 #include "assets.h"
 #include "present/allegro.h"
+#include "fighters/fight_sounds.h"
+#include "present/sound.h"
 #include "sounds/loudness.h"
 
 namespace {
@@ -29,6 +31,10 @@ const effect_case effects[] = {
     {"refusal", make_refusal_sound, 0.15, 0.40, 7},
     {"click", make_click_sound, 0.01, 0.06, 9},
     {"explosion", make_explosion_sound, 0.25, 0.50, 15},
+    {"whoosh", make_whoosh_sound, 0.10, 0.30, 19},
+    {"impact", make_impact_sound, 0.06, 0.25, 20},
+    {"thump", make_thump_sound, 0.20, 0.60, 21},
+    {"chain tone", make_chain_tone, 0.10, 0.35, 22},
 };
 
 TEST(effects, are_16_bit_at_22050_hz_or_more_and_short)
@@ -188,6 +194,93 @@ TEST(effects, place_sound_is_a_short_mid_range_knock)
     high_pass_2(high, 2500);
     high_pass_2(high, 2500);
     EXPECT_GT(rms_peak_db(mid), rms_peak_db(high) + 6) << "a ring rather than a knock";
+}
+
+// The fight plays under the board: at every pitch of the roster each of
+// its sounds is heard (above the click) yet stays clearly under the
+// explosion, and the blow no louder than the knock of a placed piece.
+TEST(effects, fight_sounds_sit_under_the_board_effects)
+{
+    const struct {
+        const char *name;
+        sound_sample sample;
+        int volume;
+        double max_above_place;  // dB
+    } cases[] = {
+        {"whoosh", make_whoosh_sound(), WHOOSH_VOLUME, -1},
+        {"impact", make_impact_sound(), IMPACT_VOLUME, 0.5},
+        {"thump", make_thump_sound(), THUMP_VOLUME, 3},
+    };
+    const sound_sample place = make_place_sound(), explosion = make_explosion_sound(), click = make_click_sound();
+    for (int pitch : {800, 900, 1000, 1200}) {
+        double knock = weighted_loudness(place, 100, pitch), burst = weighted_loudness(explosion, 180, pitch);
+        double tick = weighted_loudness(click, 80, pitch);
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at pitch " + std::to_string(pitch));
+            loudness l = measure_loudness(c.sample, c.volume, pitch);
+            EXPECT_GT(l.weighted, tick);
+            EXPECT_LE(l.weighted, burst - 3);
+            EXPECT_LE(l.plain, measure_loudness(explosion, 180, pitch).plain - 1) << "a boom under the weighting";
+            EXPECT_LE(l.weighted, knock + c.max_above_place);
+        }
+    }
+}
+
+// The fall is a floor's thud for a big speaker, but its knock still
+// reaches a small one, at the lowest pitch too; so does the blow.
+TEST(effects, fight_sounds_reach_a_small_speaker)
+{
+    double tick = measure_loudness(make_click_sound(), 80, 800).small_speaker;
+    EXPECT_GT(measure_loudness(make_thump_sound(), THUMP_VOLUME, 800).small_speaker, tick + 3);
+    EXPECT_GT(measure_loudness(make_impact_sound(), IMPACT_VOLUME, 800).small_speaker, tick + 3);
+}
+
+// The whoosh sweeps: as the swing passes, its noise lies higher (more
+// above 1.5 kHz against under 900 Hz) than as it starts and as it ends.
+TEST(effects, whoosh_sweeps_up_through_the_swing)
+{
+    wave w = played_wave(make_whoosh_sound(), 255, 1000);
+    auto brightness = [&](double from, double to) {
+        wave high(w.begin() + long(from * effect_rate), w.begin() + long(to * effect_rate)), low = high;
+        high_pass_2(high, 1500);
+        low_pass(low, 900);
+        low_pass(low, 900);
+        return rms_peak_db(high) - rms_peak_db(low);
+    };
+    EXPECT_GT(brightness(0.07, 0.13), brightness(0.0, 0.05) + 6);
+    EXPECT_GT(brightness(0.07, 0.13), brightness(0.14, 0.2) + 6) << "does not fall away as the swing passes";
+}
+
+// The pitch of a stretch of a wave, from its strongest autocorrelation
+// between 200 Hz and 2 kHz.
+double pitch_of(const wave &w, size_t from, size_t length)
+{
+    double best = 0;
+    int best_lag = 0;
+    for (int lag = effect_rate / 2000; lag <= effect_rate / 200; lag++) {
+        double sum = 0;
+        for (size_t i = from; i < from + length; i++) sum += w[i] * w[i + size_t(lag)];
+        if (sum > best) best = sum, best_lag = lag;
+    }
+    return best_lag ? double(effect_rate) / best_lag : 0;
+}
+
+// The chain tone is a clear note, E5, reached by a scoop from a semitone
+// under it: the game's steps up the scale are steps from that note. It
+// stands over the explosion it plays with without drowning it.
+TEST(effects, chain_tone_is_an_e_reached_from_below_and_heard_over_the_explosion)
+{
+    wave w = played_wave(make_chain_tone(), 255, 1000);
+    double start = pitch_of(w, 0, 200), held = pitch_of(w, size_t(0.08 * effect_rate), 600);
+    EXPECT_NEAR(held, 659.3, 659.3 * 0.02);
+    EXPECT_LT(start, held * 0.985) << "no scoop up into the note";
+    for (int pitch : {800, 1000, 1200}) {
+        SCOPED_TRACE("pitch " + std::to_string(pitch));
+        double tone = weighted_loudness(make_chain_tone(), CHAIN_TONE_VOLUME, chain_tone_pitch(1, pitch));
+        double burst = weighted_loudness(make_explosion_sound(), 180, pitch);
+        EXPECT_GE(tone, burst - 6);
+        EXPECT_LE(tone, burst + 1);
+    }
 }
 
 TEST(effects, are_in_images_dat_at_their_catalogue_places)

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The characters' shouts in character select, as the game plays them
 // (volume 80, their own pitch): dense, shouted calls that stand well above
-// the cursor's click, which plays at the same volume on the same screen.
+// the cursor's click, which plays at the same volume on the same screen,
+// matched in loudness, each in a voice of its own that moves and breathes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "assets.h"
 #include "fighters/roster.h"
@@ -63,6 +65,113 @@ TEST(voices, are_doubled_and_given_a_short_room_echo)
     for (double ms : reflections_ms) EXPECT_GT(level_at(ms, ms + 3), 0.03 * direct) << "no reflection at " << ms;
     EXPECT_LT(level_at(5, 15), 0.02 * direct) << "smeared, not separate reflections";
     EXPECT_LT(level_at(110, 200), 0.01 * direct) << "rings on";
+}
+
+// No character shouts over another: as the game plays them, the four
+// voices lie within 1 dB of each other, plain and loudness-weighted.
+TEST(voices, are_matched_in_loudness_within_1_db)
+{
+    double plain_low = 0, plain_high = -200, weighted_low = 0, weighted_high = -200;
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        loudness l = measure_loudness(make_voice(i), voice_volume, 1000);
+        plain_low = std::min(plain_low, l.plain);
+        plain_high = std::max(plain_high, l.plain);
+        weighted_low = std::min(weighted_low, l.weighted);
+        weighted_high = std::max(weighted_high, l.weighted);
+    }
+    EXPECT_LE(plain_high - plain_low, 1.0);
+    EXPECT_LE(weighted_high - weighted_low, 1.0);
+}
+
+// The fundamental of every voiced 40 ms stretch of a call (within 12 dB of
+// its loudest), from the strongest autocorrelation between 60 and 600 Hz.
+std::vector<double> pitch_track(const wave &w)
+{
+    const size_t frame = size_t(0.04 * effect_rate), hop = frame / 2;
+    double loudest = 0;
+    for (size_t at = 0; at + 2 * frame < w.size(); at += hop) {
+        double e = 0;
+        for (size_t i = at; i < at + frame; ++i) e += w[i] * w[i];
+        loudest = std::max(loudest, e);
+    }
+    std::vector<double> track;
+    for (size_t at = 0; at + 2 * frame < w.size(); at += hop) {
+        double e = 0;
+        for (size_t i = at; i < at + frame; ++i) e += w[i] * w[i];
+        if (e < loudest / 16) continue;
+        double best = 0;
+        int best_lag = 0;
+        for (int lag = effect_rate / 600; lag <= effect_rate / 60; ++lag) {
+            double sum = 0, norm = 0;
+            for (size_t i = at; i < at + frame; ++i) {
+                sum += w[i] * w[i + size_t(lag)];
+                norm += w[i + size_t(lag)] * w[i + size_t(lag)];
+            }
+            double r = norm > 0 ? sum / std::sqrt(e * norm) : 0;
+            // Prefer the shortest lag that is nearly as good: the octave
+            // below always correlates as well.
+            if (r > best * 1.1 || (best_lag == 0 && r > best)) best = r, best_lag = lag;
+        }
+        if (best > 0.5) track.push_back(double(effect_rate) / best_lag);
+    }
+    return track;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Each character has a voice of its own: Kirr Li's the highest, Zang'kirr's
+// the deepest; and none is spoken on one note: every call's pitch moves by
+// more than five semitones, as a shout scoops up onto the name.
+TEST(voices, each_has_its_own_pitch_and_moves_it)
+{
+    double medians[ROSTER_SIZE];
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        SCOPED_TRACE(roster[i].display_name);
+        std::vector<double> track = pitch_track(spoken_call(i));
+        ASSERT_GE(track.size(), 8u) << "hardly voiced";
+        medians[i] = median(track);
+        auto range = std::minmax_element(track.begin(), track.end());
+        EXPECT_GT(12 * std::log2(*range.second / *range.first), 5.0);
+    }
+    for (int i : {1, 2, 3}) EXPECT_GT(medians[0], 1.4 * medians[i]) << "Kirr Li against " << roster[i].display_name;
+    for (int i : {0, 1, 3}) EXPECT_LT(medians[2], medians[i]) << "Zang'kirr against " << roster[i].display_name;
+}
+
+// A voice is not a clean buzz: between the harmonics of its vowels lies
+// breath, and its pulses wander; a perfectly periodic source would repeat
+// itself exactly from one period to the next.
+TEST(voices, breathe_and_wander_instead_of_buzzing)
+{
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        SCOPED_TRACE(roster[i].display_name);
+        wave w = spoken_call(i);
+        std::vector<double> track = pitch_track(w);
+        ASSERT_FALSE(track.empty());
+        // The loudest 40 ms against itself one period later.
+        const size_t frame = size_t(0.04 * effect_rate);
+        size_t loudest_at = 0;
+        double loudest = 0;
+        for (size_t at = 0; at + 2 * frame < w.size(); at += frame / 2) {
+            double e = 0;
+            for (size_t k = at; k < at + frame; ++k) e += w[k] * w[k];
+            if (e > loudest) loudest = e, loudest_at = at;
+        }
+        double best = 0;
+        for (int lag = effect_rate / 600; lag <= effect_rate / 60; ++lag) {
+            double sum = 0, norm = 0;
+            for (size_t k = loudest_at; k < loudest_at + frame; ++k) {
+                sum += w[k] * w[k + size_t(lag)];
+                norm += w[k + size_t(lag)] * w[k + size_t(lag)];
+            }
+            if (norm > 0) best = std::max(best, sum / std::sqrt(loudest * norm));
+        }
+        EXPECT_LT(best, 0.97) << "repeats itself like a machine";
+        EXPECT_GT(best, 0.5) << "no voice at all";
+    }
 }
 
 // Silence stays silent rather than dividing by its zero peak.

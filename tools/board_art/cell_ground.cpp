@@ -4,30 +4,37 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board_art/stone.h"
 #include "paint/paint.h"
 
 image make_cell_ground()
 {
     image img(QUADRANT_W, QUADRANT_H);
     for (int y = 0; y < QUADRANT_H; ++y)
+        for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, stone_joint(x, y));
+    paint_stone_block(img, 0, 0, QUADRANT_W - 2, QUADRANT_H - 2, 0.2f, 601);
+    // The socket: a round hollow cut into the block. The light from the
+    // upper left falls on its far (lower right) wall; its near wall and the
+    // floor under it lie in shadow, and the floor is darkest in the middle.
+    for (int y = 0; y < QUADRANT_H; ++y)
         for (int x = 0; x < QUADRANT_W; ++x) {
-            // A shallow bowl: darker towards the middle, lighter at the rim.
-            float dx = (float(x) + 0.5f - 16.0f) / 16.0f, dy = (float(y) + 0.5f - 15.5f) / 15.5f;
-            float rim = std::max(std::fabs(dx), std::fabs(dy));
-            float grain = fractal_noise(float(x) / 4.0f, float(y) / 4.0f, 11, 3, 8, 0) - 0.5f;
-            float level = 2.2f + rim * rim * 2.0f + grain * 1.2f;
-            img.set(x, y, ramp_dithered(pal::STONE, level, x, y));
+            float dx = float(x) + 0.5f - SOCKET_X, dy = float(y) + 0.5f - SOCKET_Y;
+            float d = std::sqrt(dx * dx + dy * dy);
+            if (d > SOCKET_R) continue;
+            float facing = (dx + dy) / std::max(d, 0.001f);  // +1.4 lower right, -1.4 upper left
+            float level;
+            if (d > SOCKET_R - 1.0f) {
+                // The cut edge: a lit lip on the lower right, a dark one on
+                // the upper left.
+                level = facing > 0.3f ? 11.0f : facing < -0.3f ? 0.5f : 4.0f;
+            } else if (d > SOCKET_R - 3.0f) {
+                // The socket's wall.
+                level = 3.5f + facing * 2.6f;
+            } else {
+                float grain = hash_unit(x, y, 602) - 0.5f;
+                level = 1.2f + d / SOCKET_R * 1.6f + facing * 0.5f + grain * 0.8f;
+            }
+            img.set(x, y, ramp_dithered(pal::STONE, std::clamp(level, 0.0f, 15.0f), x, y));
         }
-    // Recessed edges: shadow on the top and left, light on the bottom and right.
-    for (int x = 0; x < QUADRANT_W; ++x) {
-        img.set(x, 0, uint8_t(pal::ramp(pal::STONE, 0)));
-        img.set(x, 1, uint8_t(pal::ramp(pal::STONE, 1)));
-        img.set(x, QUADRANT_H - 1, uint8_t(pal::ramp(pal::STONE, 7)));
-    }
-    for (int y = 0; y < QUADRANT_H; ++y) {
-        img.set(0, y, uint8_t(pal::ramp(pal::STONE, 0)));
-        img.set(1, y, uint8_t(pal::ramp(pal::STONE, 1)));
-        img.set(QUADRANT_W - 1, y, uint8_t(pal::ramp(pal::STONE, 6)));
-    }
     return img;
 }

@@ -1,27 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board frame tile: dark fine-grained granite with a few bright mica
-// flecks; grain this fine hides that the tile repeats. It repeats without a seam both across (32 pixels) and
-// down (31 pixels), since bars of it run both ways.
-#include <cmath>
-
+// The board frame tile: dressed stone blocks laid in two courses, a long
+// block over two short ones, each with its own light (lit top and left
+// edges, shadowed bottom and right). The joints lie along the tile's right
+// column and bottom row and in the middle of the lower course, so tiled
+// bars show continuous courses of masonry, every bar's edge is a dressed
+// block edge, and the blocks of a horizontal bar alternate long and short.
 #include "board_art/cell_ground.h"
+#include "board_art/stone.h"
 #include "paint/paint.h"
+
+namespace {
+
+constexpr int COURSE_JOINT = 14;          // the bed joint between the two courses
+constexpr int LAST_ROW = QUADRANT_H - 1;  // the bed joint under the lower course
+constexpr int LAST_COLUMN = QUADRANT_W - 1;
+constexpr int SHORT_JOINT = 15;           // the joint between the two short blocks
+
+}  // namespace
 
 image make_frame_tile()
 {
     image img(QUADRANT_W, QUADRANT_H);
-    // Noise coordinates run 4 units over the tile and wrap there.
     for (int y = 0; y < QUADRANT_H; ++y)
-        for (int x = 0; x < QUADRANT_W; ++x) {
-            float u = float(x) * 8.0f / float(QUADRANT_W), v = float(y) * 8.0f / float(QUADRANT_H);
-            float n = fractal_noise(u, v, 5, 2, 8, 8);
-            float cloud = fractal_noise(u * 0.25f, v * 0.25f, 6, 2, 2, 2);
-            float level = 2.0f + n * 4.0f + cloud * 2.0f;
-            uint8_t c = ramp_dithered(pal::STONE, level, x, y);
-            float fleck = hash_unit(x, y, 303);
-            if (fleck > 0.985f) c = uint8_t(pal::ramp(pal::STONE, 11));
-            else if (fleck < 0.03f) c = uint8_t(pal::ramp(pal::STONE, 0));
-            img.set(x, y, c);
-        }
+        for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, stone_joint(x, y));
+    paint_stone_block(img, 0, 0, LAST_COLUMN - 1, COURSE_JOINT - 1, 0.3f, 501);
+    paint_stone_block(img, 0, COURSE_JOINT + 1, SHORT_JOINT - 1, LAST_ROW - 1, -0.4f, 502);
+    paint_stone_block(img, SHORT_JOINT + 1, COURSE_JOINT + 1, LAST_COLUMN - 1, LAST_ROW - 1, 0.1f, 503);
     return img;
 }

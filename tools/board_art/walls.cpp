@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The wall pictures: one brick wall in three stages of wear. Each picture
-// fills a quadrant and the four quadrants of a cell join into one wall, so
-// the courses and joints repeat every 32 x 31 pixels. As the wall soaks up
-// pieces it cracks, its bricks lose corners and then fall out, and at the
-// last stage dust and crumbs lie at its foot.
+// The wall pictures: one wall of small blocks of the frame's stone, in
+// three stages of wear. Each picture fills a quadrant and the four
+// quadrants of a cell join into one wall, so the courses and joints repeat
+// every 32 x 31 pixels. As the wall soaks up pieces it cracks, its blocks
+// lose corners and then fall out, and at the last stage dust and crumbs lie
+// at its foot. The damage has colours of its own: fresh breaks and dust in
+// the pale warm tone of unweathered stone, dark holes and splits.
 #include <algorithm>
 #include <cmath>
 
 #include "board_art/cell_ground.h"
+#include "board_art/stone.h"
 #include "paint/paint.h"
 
 namespace {
@@ -48,8 +51,11 @@ bool brick_missing(const brick_at &b, int hits_left)
 bool chipped(const brick_at &b, int fx, int fy, int hits_left)
 {
     float share = hits_left == 3 ? 0.0f : hits_left == 2 ? 0.35f : 0.7f;
-    if (hash_unit(b.course, b.column, 77) >= share) return false;
-    int corner = int(hash_xy(b.course, b.column, 78) % 4);
+    // A block cut by the quadrant's edge is one block with its other part
+    // in the next quadrant: both parts take the same column.
+    int column = b.column % (QUADRANT_W / BRICK_W);
+    if (hash_unit(b.course, column, 77) >= share) return false;
+    int corner = int(hash_xy(b.course, column, 78) % 4);
     int cx = corner % 2 ? b.w - 1 - fx : fx, cy = corner / 2 ? b.h - 1 - fy : fy;
     return cx + cy < 4;
 }
@@ -77,7 +83,7 @@ void draw_crack(image &img, const crack &c)
         int x = int(std::lround(float(c.x0) + float(c.x1 - c.x0) * t + jitter * 0.7f));
         int y = int(std::lround(float(c.y0) + float(c.y1 - c.y0) * t - jitter * 0.7f));
         img.set(x, y, uint8_t(pal::SHADOW));
-        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::WOOD, 8)));
+        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::STONE, 6)));
     }
 }
 
@@ -88,8 +94,8 @@ void dust_at_foot(image &img)
         float mound = 2.0f + 2.5f * fractal_noise(float(x) / 6.0f, 0.5f, 91, 2, 6, 0);
         for (int y = QUADRANT_H - 1; y >= QUADRANT_H - int(mound); --y) {
             float level = 9.0f + float(QUADRANT_H - 1 - y) * 0.8f - float(x) * 0.05f;
-            uint8_t c = ramp_dithered(pal::SAND, level, x, y);
-            if (hash_unit(x, y, 92) < 0.18f) c = uint8_t(pal::ramp(pal::WOOD, 5));  // crumbs of brick
+            uint8_t c = ramp_dithered(pal::SAND, level - 2.0f, x, y);
+            if (hash_unit(x, y, 92) < 0.18f) c = uint8_t(pal::ramp(pal::STONE, 4));  // crumbs of stone
             img.set(x, y, c);
         }
     }
@@ -101,42 +107,46 @@ image make_wall(int hits_left)
 {
     image img(QUADRANT_W, QUADRANT_H);
     for (int y = 0; y < QUADRANT_H; ++y)
+        for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, stone_joint(x, y));
+    // Every block whose face shows in the quadrant, including the ones cut
+    // by its left and right edges: those continue in the next quadrant,
+    // which paints the same block from the same column and tone.
+    for (int course = 0; course < 4; ++course) {
+        int offset = (course % 2) ? BRICK_W / 2 : 0;
+        for (int left = -offset; left < QUADRANT_W; left += BRICK_W) {
+            int column = ((left + offset) / BRICK_W) % (QUADRANT_W / BRICK_W);
+            // Darker than the frame, so a walled cell reads as filled in.
+            float tone = hash_unit(course, column, 21) * 2.0f - 2.6f - (hits_left <= 2 ? 0.4f * float(3 - hits_left) : 0.0f);
+            paint_stone_block(img, left + 1, COURSE_TOP[course] + 1, left + BRICK_W - 1, COURSE_TOP[course + 1] - 1, tone,
+                              700 + uint32_t(course * 4 + column));
+        }
+    }
+    for (int y = 0; y < QUADRANT_H; ++y)
         for (int x = 0; x < QUADRANT_W; ++x) {
             brick_at b = find_brick(x, y);
             int fx = x - b.left, fy = y - b.top;  // position on the face
             bool mortar = fx < 0 || fy < 0 || fx >= b.w || fy >= b.h;
-            if (mortar) {
-                float n = hash_unit(x, y, 9);
-                img.set(x, y, uint8_t(pal::ramp(pal::SAND, n > 0.7f ? 5 : 4)));
-                continue;
-            }
+            if (mortar) continue;
             if (brick_missing(b, hits_left)) {
                 // A hole: the wall's back layer shows, in shadow under the
-                // bricks above, its joints offset from the front layer's.
+                // blocks above, its joints offset from the front layer's.
                 bool back_joint = (x + 4) % BRICK_W == 0 || fy == b.h / 2;
-                float level = fy < 2 ? 0.0f : 1.0f + float(fy) / float(b.h) * 1.5f;
-                uint8_t c = fy < 2 ? uint8_t(pal::SHADOW) : ramp_dithered(pal::WOOD, level, x, y);
-                if (back_joint && fy >= 2) c = uint8_t(pal::ramp(pal::WOOD, 0));
+                float level = fy < 2 ? 0.0f : 0.5f + float(fy) / float(b.h) * 1.5f;
+                uint8_t c = fy < 2 ? uint8_t(pal::SHADOW) : ramp_dithered(pal::STONE, level, x, y);
+                if (back_joint && fy >= 2) c = uint8_t(pal::SHADOW);
                 if (hits_left == 1 && fy >= b.h - 2 && hash_unit(x, y, 88) < 0.5f)
-                    c = uint8_t(pal::ramp(pal::WOOD, 4));  // crumbs in the bottom of the hole
+                    c = uint8_t(pal::ramp(pal::SAND, 4));  // crumbs in the bottom of the hole
                 img.set(x, y, c);
                 continue;
             }
             if (chipped(b, fx, fy, hits_left)) {
-                img.set(x, y, ramp_dithered(pal::WOOD, 1.5f, x, y));
+                // A fresh break: the pale warm stone under the weathered face.
+                img.set(x, y, ramp_dithered(pal::SAND, 7.5f - float(fx + fy) * 0.6f, x, y));
                 continue;
             }
-            float tone = hash_unit(b.course, b.column, 21) * 2.0f;
-            float grain = fractal_noise(float(x) / 3.0f, float(y) / 3.0f, 31, 2, 0, 0) - 0.5f;
-            float level = 5.0f + tone + grain * 2.0f;
-            if (fy == 0 || fx == 0) level += 2.5f;              // lit top and left edge
-            if (fy == b.h - 1 || fx == b.w - 1) level -= 2.5f;  // shaded bottom and right
             // Worn walls darken with soot and pits.
-            if (hits_left <= 2) level -= 0.6f * float(3 - hits_left);
-            uint8_t c = ramp_dithered(pal::WOOD, level, x, y);
-            if (hits_left <= 2 && hash_unit(x, y, 55) < 0.04f * float(3 - hits_left))
-                c = uint8_t(pal::ramp(pal::WOOD, 2));
-            img.set(x, y, c);
+            if (hits_left <= 2 && hash_unit(x, y, 55) < 0.05f * float(3 - hits_left))
+                img.set(x, y, uint8_t(pal::ramp(pal::STONE, 1)));
         }
     for (const crack &c : CRACKS)
         if (hits_left <= c.stage) draw_crack(img, c);

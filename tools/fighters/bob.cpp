@@ -47,8 +47,8 @@ character_design bob_design(int player)
         // 14 (O): coming down, arms flailing
         {5, 0, 110, 30, 135, 20, -10, 25, 20, 30, 30, 30, FX_OPEN_HANDS, 0, 0, 8},
     };
-    // a little unsure, hands half raised; chosen, a broad grin
-    d.portrait = {-3, 4, 25, 75, 35, 80, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
+    // a little unsure, rubbing the back of his head; chosen, a broad grin
+    d.portrait = {-3, 4, 150, 55, 30, 70, -6, 0, 6, 0, 0, 0, FX_OPEN_HANDS};
     d.chosen_face = FX_GRIN;
     d.emblem = player == 1 ? pal::SKY : pal::FOLIAGE;
     d.knock_down_offset = 8;

@@ -43,8 +43,8 @@ character_design rkirr_design(int player)
         // 11 (L): dropping back down knee first, arms swept back
         {25, 0, -75, 20, -55, 30, -10, 100, 80, 120, 20, 20, FX_NONE, 0, 0, 20},
     };
-    // squared up, a fist before his chest; chosen, a cocky grin
-    d.portrait = {4, -4, -40, 120, 35, 105, -8, 0, 7, 0, 0, 0, FX_NONE};
+    // squared up, fists raised to his chin; chosen, a cocky grin
+    d.portrait = {6, -4, 30, 130, 45, 125, -8, 0, 7, 0, 0, 0, FX_NONE};
     d.chosen_face = FX_GRIN;
     d.emblem = belt.ramp;
     d.knock_down_offset = 8;

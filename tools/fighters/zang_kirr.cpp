@@ -45,8 +45,8 @@ character_design zang_kirr_design(int player)
         // 13 (N): double-fist smash
         {35, 10, 75, 15, 80, 10, -30, 10, 35, 45, 0, 0, FX_FAR_ARM_FRONT | FX_HIT_FIST, SWOOSH_NEAR_ARM, 175, 24},
     };
-    // chest out, a fist before his belly; chosen, a roar
-    d.portrait = {-3, -6, -40, 120, 25, 95, -10, 0, 9, 0, 0, 0, FX_NONE};
+    // chest out, his heavy arms hanging by his belly; chosen, a roar
+    d.portrait = {-6, -6, -30, 20, -22, 30, -10, 0, 9, 0, 0, 0, FX_NONE};
     d.chosen_face = FX_SHOUT;
     d.emblem = trunks.ramp;
     d.knock_down_offset = 4;

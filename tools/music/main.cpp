@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kirr_sound_files: writes the game's four songs as standard MIDI files, its
-// four effects and the four characters' voices as WAV files into a folder, and instruments.txt, the
+// effects and the four characters' voices as WAV files into a folder, and instruments.txt, the
 // General MIDI programs ("program 33", counted from 0) and drum keys
 // ("drum 36") the songs play. The build makes the patch set from that list
 // so it holds just those instruments; the files are also handy for
@@ -39,6 +39,10 @@ int main(int argc, char **argv)
         {"refusal.wav", make_refusal_sound},
         {"click.wav", make_click_sound},
         {"explosion.wav", make_explosion_sound},
+        {"whoosh.wav", make_whoosh_sound},
+        {"impact.wav", make_impact_sound},
+        {"thump.wav", make_thump_sound},
+        {"chain_tone.wav", make_chain_tone},
         {"voice_kirrli.wav", [] { return make_voice(0); }},
         {"voice_rkirr.wav", [] { return make_voice(1); }},
         {"voice_zangkirr.wav", [] { return make_voice(2); }},

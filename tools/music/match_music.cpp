@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match loop: hard rock for a brawl in D minor at 140 beats a minute,
-// 80 bars (2 min 17 s) before it loops.
+// 80 bars (2 min 17 s) before it loops. The lead changes instrument with
+// the sections, and the whole band plays louder or softer with the form:
 //
-//   bars  0-7   hook: the theme at once, over the full band
-//   bars  8-23  verse: chugging guitar, the lead lower, brass answering
-//   bars 24-39  chorus: the theme soaring, power chords and strings
-//   bars 40-47  breakdown: the riff alone on toms, then a climb
-//   bars 48-63  chorus again, lifted a whole tone into E minor
-//   bars 64-71  hook in E minor
-//   bars 72-79  turnaround: E minor pivots back to D minor and ends on A,
-//               the dominant, so the loop falls straight back into the hook
+//   bars  0-7   hook: the theme at once on the square lead, full band
+//   bars  8-23  verse: chugging guitar, the lead lower on a clavinet, brass
+//               answering; the band held back
+//   bars 24-39  chorus: the theme soaring on the trumpet, power chords and
+//               strings
+//   bars 40-47  breakdown: the riff alone on toms, then a climb on the brass
+//   bars 48-63  chorus again, lifted a whole tone into E minor, the trumpet
+//               doubled an octave up by the square lead, the loudest part
+//   bars 64-71  hook in E minor, still lifted
+//   bars 72-79  turnaround: a guitar lead; E minor pivots back to D minor
+//               and ends on A, the dominant, so the loop falls straight
+//               back into the hook
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,6 +36,10 @@ struct band {
     instrument_part bass = make_part(4, gm_pick_bass, 86, 64);
     instrument_part strings = make_part(5, gm_strings, 54, 76);
     instrument_part drums = make_drum_part(66);
+    // The other voices of the lead.
+    instrument_part verse_lead = make_part(6, gm_clavinet, 92, 56);
+    instrument_part chorus_lead = make_part(7, gm_trumpet, 70, 60);
+    instrument_part solo_lead = make_part(8, gm_charang, 64, 64);
 };
 
 void add_drums(instrument_part &drums, int t, section_style style, bool last_bar_of_phrase)
@@ -108,6 +119,7 @@ struct section {
     int transpose;
     const char *melody;
     instrument_part band::*voice;
+    double loudness;  // velocity factor of every note in the section
 };
 
 const char *const hook_theme =
@@ -145,19 +157,31 @@ const std::vector<std::string> verse_chords = {"Dm", "F", "C", "G", "Dm", "F", "
 const std::vector<std::string> chorus_chords = {"Bb", "C", "Dm", "Dm", "Bb", "C", "A", "A",
                                                 "Bb", "C", "Dm", "F", "G", "A", "Dm", "A"};
 
+// Every note played as loud as its section asks: the verse and breakdown
+// held back, the lifted chorus and hook pushed.
+void follow_the_form(instrument_part &part, const std::vector<section> &sections)
+{
+    for (note &n : part.notes) {
+        double loudness = 1.0;
+        for (const section &s : sections)
+            if (n.tick >= s.first_bar * ticks_per_bar) loudness = s.loudness;
+        n.velocity = std::clamp(int(std::lround(n.velocity * loudness)), 1, 127);
+    }
+}
+
 }  // namespace
 
 midi_song make_match_music()
 {
     const int lift = 2;  // the key change: D minor to E minor
     const std::vector<section> sections = {
-        {hook, 0, hook_chords, 0, hook_theme, &band::lead},
-        {verse, 8, verse_chords, 0, verse_line, &band::lead},
-        {chorus, 24, chorus_chords, 0, chorus_theme, &band::lead},
-        {breakdown, 40, {"Dm", "Dm", "Bb", "Bb", "Gm", "Gm", "A", "A"}, 0, breakdown_climb, &band::brass},
-        {chorus, 48, chorus_chords, lift, chorus_theme, &band::lead},
-        {hook, 64, hook_chords, lift, hook_theme, &band::lead},
-        {turnaround, 72, {"C", "D", "Bb", "C", "Dm", "Bb", "Gm", "A"}, 0, turnaround_line, &band::lead},
+        {hook, 0, hook_chords, 0, hook_theme, &band::lead, 1.0},
+        {verse, 8, verse_chords, 0, verse_line, &band::verse_lead, 0.82},
+        {chorus, 24, chorus_chords, 0, chorus_theme, &band::chorus_lead, 1.0},
+        {breakdown, 40, {"Dm", "Dm", "Bb", "Bb", "Gm", "Gm", "A", "A"}, 0, breakdown_climb, &band::brass, 0.85},
+        {chorus, 48, chorus_chords, lift, chorus_theme, &band::chorus_lead, 1.14},
+        {hook, 64, hook_chords, lift, hook_theme, &band::lead, 1.1},
+        {turnaround, 72, {"C", "D", "Bb", "C", "Dm", "Bb", "Gm", "A"}, 0, turnaround_line, &band::solo_lead, 0.95},
     };
 
     band b;
@@ -170,8 +194,10 @@ midi_song make_match_music()
         }
         int t = s.first_bar * ticks_per_bar;
         add_melody(b.*s.voice, t, s.melody, s.style == verse ? 92 : 100, s.transpose);
-        // The choruses get the brass an octave under the lead.
+        // The choruses get the brass an octave under the lead; the lifted
+        // one the square lead an octave over it as well.
         if (s.style == chorus) add_melody(b.brass, t, s.melody, 80, s.transpose - 12);
+        if (s.style == chorus && s.transpose) add_melody(b.lead, t, s.melody, 70, s.transpose + 12);
         // Every section opens on a crash.
         add_note(b.drums, t, ticks_per_step, s.transpose ? drum_crash_2 : drum_crash, 108);
         bars = s.first_bar + count;
@@ -184,5 +210,8 @@ midi_song make_match_music()
     vary_velocities(b.chug, 8, 43);
     vary_velocities(b.bass, 5, 44);
 
-    return make_song(140, {b.lead, b.brass, b.power, b.chug, b.bass, b.strings, b.drums}, bars * ticks_per_bar);
+    std::vector<instrument_part> parts = {b.lead,  b.brass, b.power,      b.chug,       b.bass,
+                                          b.strings, b.drums, b.verse_lead, b.chorus_lead, b.solo_lead};
+    for (instrument_part &p : parts) follow_the_form(p, sections);
+    return make_song(140, parts, bars * ticks_per_bar);
 }

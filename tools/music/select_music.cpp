@@ -4,8 +4,8 @@
 // the way through:
 //
 //   bars  0-7   the tune over the band, held back a little
-//   bars  8-11  breakdown: guitar and brass drop out, toms and bass alone,
-//               then the brass creeps back in over a snare build
+//   bars  8-11  breakdown: guitar and lead drop out, toms and bass alone,
+//               then the lead creeps back in over a snare build
 //   bars 12-17  the tune an octave up at full force, crashes on every
 //               phrase, and two bars of the riff alone that lead back
 #include <vector>
@@ -29,7 +29,9 @@ select_part part_of_bar(int bar)
 
 midi_song make_select_music()
 {
-    instrument_part brass = make_part(0, gm_brass, 124, 60);
+    // The lead on a clavinet: it speaks at once, so the sixteenths of the
+    // tune stay crisp at this tempo.
+    instrument_part lead = make_part(0, gm_clavinet, 100, 60);
     instrument_part guitar = make_part(1, gm_overdriven_guitar, 54, 40);
     instrument_part bass = make_part(2, gm_synth_bass, 80, 64);
     instrument_part drums = make_drum_part(70);
@@ -93,14 +95,14 @@ midi_song make_select_music()
     const char *top =
         "A5:4> C6:4 E6:4 C6:4 | G5:4> C6:4 E6:4 G6:4 | "
         "F#6:8> D6:4 A5:4 | E6:8 B5:4 G5:4";
-    add_melody(brass, 0, tune, 96);
-    add_melody(brass, 10 * ticks_per_bar, "A4:8 C5:8", 64);
-    add_melody(brass, 11 * ticks_per_bar, "B4:8 D#5:4 F#5:4", 84);
-    add_melody(brass, 12 * ticks_per_bar, top, 116);
+    add_melody(lead, 0, tune, 96);
+    add_melody(lead, 10 * ticks_per_bar, "A4:8 C5:8", 64);
+    add_melody(lead, 11 * ticks_per_bar, "B4:8 D#5:4 F#5:4", 84);
+    add_melody(lead, 12 * ticks_per_bar, top, 116);
 
     vary_velocities(drums, 8, 21);
     vary_velocities(guitar, 6, 22);
     vary_velocities(bass, 5, 23);
 
-    return make_song(150, {brass, guitar, bass, drums}, bars * ticks_per_bar);
+    return make_song(150, {lead, guitar, bass, drums}, bars * ticks_per_bar);
 }

@@ -17,10 +17,37 @@
 namespace {
 
 const int CARD_W = 54, CARD_H = 126;
-// The head's radius on the card and where its centre lies: high on the
-// card, the shoulders and chest filling the rest down to the bottom.
+// Every bust is drawn at one scale, so the four compare as they do in the
+// match: a head of the roster's usual radius comes out HEAD_RADIUS pixels
+// across. The head's centre lies high on the card, the shoulders and
+// chest filling the rest down to the bottom.
 const float HEAD_RADIUS = 17.0f;
+const float USUAL_HEAD_R = 8.0f;
 const int HEAD_Y = 50;
+
+// How each character's body is filled out on the card, beyond its build in
+// the match: Kirr Li lithe, Rkirr broad in the shoulders and arms, Zang'kirr
+// massive with no neck to speak of, Bob soft round the middle.
+struct bust_girth {
+    float arms, chest, belly, neck, spread;
+};
+const bust_girth GIRTH[4] = {
+    {0.85f, 0.9f, 1.0f, 1.1f, 0.9f},   // Kirr Li
+    {1.3f, 1.2f, 1.0f, 1.0f, 1.3f},    // Rkirr
+    {1.1f, 1.1f, 1.25f, 0.4f, 1.15f},  // Zang'kirr
+    {1.0f, 1.0f, 1.45f, 1.0f, 1.0f},   // Bob
+};
+
+body_build bust_build(int character, body_build b)
+{
+    const bust_girth &g = GIRTH[character];
+    for (float *r : {&b.shoulder_r, &b.elbow_r, &b.wrist_r, &b.fist_r}) *r *= g.arms;
+    b.chest_r *= g.chest;
+    b.belly_r *= g.belly;
+    b.neck *= g.neck;
+    b.spread *= g.spread;
+    return b;
+}
 
 bool is_cut_corner(int x, int y)
 {
@@ -69,7 +96,7 @@ void draw_bust(image &card, int character, int side, bool chosen)
         p.effects = (p.effects & FX_OPEN_HANDS) | d.chosen_face;
     }
     figure_marks marks;
-    image figure = draw_figure(d.build, d.look, p, HEAD_RADIUS / d.build.head_r, &marks,
+    image figure = draw_figure(bust_build(character, d.build), d.look, p, HEAD_RADIUS / USUAL_HEAD_R, &marks,
                                side == 1 ? LIGHT_FROM_BEHIND : LIGHT_FROM_FRONT);
     place_bust(card, figure, marks, side);
 }
@@ -82,12 +109,14 @@ image make_portrait(int character, int side)
     image card(CARD_W, CARD_H);
     // night above, the character's colour glowing up from below
     for (int y = 0; y < CARD_H; ++y) {
-        int level = std::clamp((y - 20) * 5 / (CARD_H - 20), 0, 4);
+        int level = std::clamp((y - 20) * 4 / (CARD_H - 20), 0, 3);
         for (int x = 0; x < CARD_W; ++x)
             card.set(x, y, uint8_t(y < 20 ? pal::NIGHT : pal::ramp(d.emblem, level)));
     }
     draw_bust(card, character, side, false);
-    draw_card_frame(card, pal::ramp(pal::GREY, 9), pal::ramp(d.emblem, 7), pal::ramp(pal::GREY, 1));
+    // A frame of plain silver: no red, blue or violet near the cursor box,
+    // which cycles through those colours five pixels outside it.
+    draw_card_frame(card, pal::ramp(pal::GREY, 5), pal::ramp(pal::GREY, 10), pal::ramp(pal::GREY, 1));
     return card;
 }
 

@@ -1,151 +1,143 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: each character shouts its name when chosen. The calls
-// are spoken by espeak-ng while the data is built, each character in its
-// own voice and pitch, marked up (SSML) so that the name is stressed and its
-// pitch leaps up on the stressed word, the way a name is shouted. The speech
-// is then trimmed and dressed like a game's announcer: doubled by a slightly
-// detuned copy a few milliseconds late, given a short room echo, and driven
-// into a soft clipper so it stays dense and loud at the game's modest voice
-// volume. espeak-ng gives the same samples on every run, so the data stays
-// the same. Should espeak-ng be missing, a short synthesised shout takes its
-// place.
-#include <unistd.h>
-
+// are voiced by our own small synthesiser (speech.h): shaped vowels gliding
+// into one another, a pitch that scoops up onto the stressed word and falls
+// away, breath on every opening of the glottis, and each character's own
+// tract, pitch and grit. The call is then dressed like a game's announcer:
+// doubled by a slightly detuned copy a few milliseconds late, given a short
+// room echo and driven into a soft clipper, and finally set to one loudness
+// shared by all four, so no character shouts over another.
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 #include <vector>
 
 #include "voices.h"
+#include "select/speech.h"
 
 #include "assets.h"
+#include "sounds/loudness.h"
 
 namespace {
 
-struct voice_setting {
-    const char *voice;  // espeak-ng voice and variant
-    int pitch;          // 0..99
-    int speed;          // words per minute
-    // SSML, the name spelled the way espeak-ng says it best; no single quotes.
-    const char *words;
+using namespace sound;
+
+const double PEAK = 0.9;
+
+// A trilled r: the tongue taps the roof of the mouth `taps` times, each tap
+// a short dip of the voice.
+void add_trill(std::vector<speech_sound> &s, const tract_target &r, int taps, double tap_seconds)
+{
+    for (int i = 0; i < taps; ++i) {
+        s.push_back({softer(r, 0.3), tap_seconds * 0.4, 0.006});
+        s.push_back({r, tap_seconds * 0.6, 0.006});
+    }
+}
+
+// A k before a vowel: the tongue closes (silence), the burst, the breath.
+void add_k(std::vector<speech_sound> &s, const tract_target &vowel, double closure, double hiss_hz)
+{
+    s.push_back({silence, closure, 0.012});
+    s.push_back({burst(vowel, hiss_hz, 1.0), 0.012, 0.0});
+    s.push_back({breath_into(vowel, 0.75), 0.045, 0.006});
+}
+
+struct call {
+    std::vector<speech_sound> sounds;
+    std::vector<pitch_point> pitch;
+    voice_quality quality;
 };
 
-const voice_setting VOICES[4] = {
-    // Kirr Li: quick and high, the second word leaping up.
-    {"en+f2", 70, 170,
-     "<speak><emphasis level=\"strong\">Keer</emphasis> "
-     "<prosody pitch=\"+80%\" volume=\"x-loud\">Lee!</prosody></speak>"},
-    // Rkirr: a growl that rises into the name.
-    {"en+m3", 30, 150,
-     "<speak><prosody pitch=\"-30%\">Urr</prosody><prosody pitch=\"+80%\" volume=\"x-loud\">"
-     "<emphasis level=\"strong\">keer!</emphasis></prosody></speak>"},
-    // Zang'kirr: deep and slow, the name hammered out and climbing.
-    {"en+m1", 8, 125,
-     "<speak><emphasis level=\"strong\">Zang</emphasis> "
-     "<prosody pitch=\"+60%\" volume=\"x-loud\"><emphasis level=\"strong\">keer!</emphasis></prosody></speak>"},
-    // Bob: cheerful, his name on top.
-    {"en+m7", 52, 170,
-     "<speak><prosody pitch=\"-10%\">Here comes</prosody> "
-     "<prosody pitch=\"+100%\" volume=\"x-loud\"><emphasis level=\"strong\">Bob!</emphasis></prosody></speak>"},
-};
-
-const int RATE = 22050;
-static_assert(RATE == effect_rate, "the filters of synth.h work at the voices' rate");
-const size_t LONGEST = RATE * 14 / 10;  // 1.4 s
-const size_t ROOM_TAIL = room_echo_tail;
-const double PEAK = 0.9 * 32767;
-const double TWO_PI = 6.283185307179586;
-
-uint32_t le32(const std::vector<uint8_t> &b, size_t at)
+// Kirr Li: quick and bright, a woman's voice; "Kirr" clipped short with a
+// flick of the tongue, then "Lee!" leaping up and falling away.
+call kirr_li_call()
 {
-    return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
-           uint32_t(b[at + 3]) << 24;
+    call c;
+    auto &s = c.sounds;
+    s.push_back({silence, 0.01, 0});
+    add_k(s, ih, 0.03, 3400);
+    s.push_back({softer(ih, 0.75), 0.07, 0.02});
+    add_trill(s, softer(er, 0.75), 2, 0.035);
+    s.push_back({l, 0.06, 0.03});
+    s.push_back({ee, 0.30, 0.05});
+    s.push_back({softer(ee, 0.35), 0.10, 0.10});
+    s.push_back({breath_into(ee, 0.25), 0.06, 0.04});
+    c.pitch = {{0.08, 290}, {0.16, 345}, {0.24, 300}, {0.33, 440}, {0.42, 475}, {0.55, 430}, {0.75, 330}};
+    c.quality = {1.18, 0.45, 6000, 0.012, 0.08, 0.12, 0.55, 12, 101};
+    return c;
 }
-uint16_t le16(const std::vector<uint8_t> &b, size_t at) { return uint16_t(b[at] | b[at + 1] << 8); }
 
-// The samples of a 16-bit mono PCM WAV file at 22050 Hz; empty when the
-// file is anything else.
-std::vector<int16_t> read_wav(const std::string &path)
+// Rkirr: a rolled growl that rises into the name, "Rrrr-KEER!".
+call rkirr_call()
 {
-    std::vector<uint8_t> bytes;
-    if (FILE *f = std::fopen(path.c_str(), "rb")) {
-        uint8_t buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-        std::fclose(f);
+    call c;
+    auto &s = c.sounds;
+    s.push_back({silence, 0.01, 0});
+    s.push_back({softer(uh, 0.7), 0.05, 0.02});
+    s.push_back({softer(er, 0.7), 0.05, 0.04});
+    add_trill(s, softer(er, 0.7), 6, 0.04);
+    add_k(s, ee, 0.07, 3000);
+    s.push_back({ee, 0.12, 0.02});
+    s.push_back({er, 0.12, 0.07});
+    add_trill(s, er, 2, 0.04);
+    s.push_back({softer(er, 0.3), 0.08, 0.08});
+    s.push_back({breath_into(er, 0.25), 0.05, 0.03});
+    c.pitch = {{0.0, 92}, {0.30, 112}, {0.42, 205}, {0.52, 232}, {0.70, 205}, {0.90, 165}};
+    c.quality = {1.0, 0.40, 6000, 0.02, 0.12, 0.55, 0.45, 14, 202};
+    return c;
+}
+
+// Zang'kirr: a long tract and a slow, roaring voice; "Zang" hammered out,
+// then "KEER!" climbing.
+call zang_kirr_call()
+{
+    call c;
+    auto &s = c.sounds;
+    s.push_back({silence, 0.01, 0});
+    s.push_back({z, 0.08, 0.01});
+    s.push_back({softer(ae, 0.85), 0.22, 0.04});
+    s.push_back({softer(ng, 0.85), 0.12, 0.05});
+    add_k(s, ih, 0.07, 2500);
+    s.push_back({ih, 0.12, 0.02});
+    s.push_back({er, 0.25, 0.08});
+    s.push_back({softer(er, 0.3), 0.10, 0.10});
+    s.push_back({breath_into(er, 0.3), 0.06, 0.04});
+    c.pitch = {{0.05, 84}, {0.18, 104}, {0.40, 92}, {0.62, 150}, {0.75, 162}, {0.95, 128}, {1.15, 112}};
+    c.quality = {0.87, 0.45, 6000, 0.02, 0.10, 0.80, 0.40, 16, 303};
+    return c;
+}
+
+// Bob: cheerful, "Here comes BOB!", his name on top.
+call bob_call()
+{
+    const tract_target b_closure = vowel(200, 900, 2200, 0.12);
+    call c;
+    auto &s = c.sounds;
+    s.push_back({breath_into(ih, 0.6), 0.06, 0.0});
+    s.push_back({softer(ih, 0.7), 0.08, 0.02});
+    s.push_back({softer(er, 0.7), 0.07, 0.04});
+    add_k(s, uh, 0.04, 1800);
+    s.push_back({softer(uh, 0.7), 0.07, 0.02});
+    s.push_back({softer(m, 0.7), 0.06, 0.02});
+    s.push_back({z, 0.06, 0.02});
+    s.push_back({b_closure, 0.05, 0.01});
+    s.push_back({burst(aw, 1200, 0.35), 0.008, 0.0});
+    s.push_back({aw, 0.26, 0.03});
+    s.push_back({b_closure, 0.05, 0.02});
+    s.push_back({burst(aw, 1200, 0.25), 0.008, 0.0});
+    s.push_back({breath_into(uh, 0.2), 0.05, 0.01});
+    c.pitch = {{0.05, 150}, {0.16, 172}, {0.30, 158}, {0.42, 148}, {0.58, 262}, {0.68, 284}, {0.86, 205}};
+    c.quality = {1.03, 0.50, 6000, 0.01, 0.06, 0.15, 0.35, 12, 404};
+    return c;
+}
+
+call call_of(int character)
+{
+    switch (character & 3) {
+    case 0: return kirr_li_call();
+    case 1: return rkirr_call();
+    case 2: return zang_kirr_call();
+    default: return bob_call();
     }
-    std::vector<int16_t> samples;
-    if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
-        std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
-        return samples;
-    bool format_ok = false;
-    for (size_t at = 12; at + 8 <= bytes.size();) {
-        std::string id(bytes.begin() + long(at), bytes.begin() + long(at) + 4);
-        size_t size = std::min<size_t>(le32(bytes, at + 4), bytes.size() - at - 8);
-        size_t body = at + 8;
-        if (id == "fmt " && size >= 16)
-            format_ok = le16(bytes, body) == 1 && le16(bytes, body + 2) == 1 &&
-                        le32(bytes, body + 4) == RATE && le16(bytes, body + 14) == 16;
-        if (id == "data" && format_ok) {
-            for (size_t i = 0; i + 1 < size; i += 2) samples.push_back(int16_t(le16(bytes, body + i)));
-            return samples;
-        }
-        at = body + size + (size & 1);
-    }
-    return samples;
-}
-
-std::vector<int16_t> speak(const voice_setting &v)
-{
-    char path[] = "/tmp/kirr_voice_XXXXXX";
-    int fd = mkstemp(path);
-    if (fd < 0) return {};
-    close(fd);
-    char command[1024];
-    std::snprintf(command, sizeof command, "espeak-ng -m -w '%s' -v %s -p %d -s %d '%s' 2>/dev/null",
-                  path, v.voice, v.pitch, v.speed, v.words);
-    std::vector<int16_t> samples;
-    if (std::system(command) == 0) samples = read_wav(path);
-    std::remove(path);
-    return samples;
-}
-
-// A shout without espeak-ng: a buzzing vowel sliding down in pitch.
-std::vector<int16_t> synthesised_shout(const voice_setting &v)
-{
-    std::vector<int16_t> out(RATE * 6 / 10);
-    double phase = 0;
-    double base = 90.0 + v.pitch * 2.2;
-    for (size_t i = 0; i < out.size(); ++i) {
-        double t = double(i) / RATE;
-        double f = base * (1.25 - 0.4 * t / 0.6);
-        phase += f / RATE;
-        double saw = 2.0 * (phase - std::floor(phase)) - 1.0;
-        double vowel = saw * (0.6 + 0.4 * std::sin(TWO_PI * 700 * t));
-        double envelope = std::min(1.0, t / 0.02) * std::min(1.0, (0.6 - t) / 0.15);
-        out[i] = int16_t(vowel * envelope * 20000);
-    }
-    return out;
-}
-
-// The call without the silence before and after it, as a wave in -1..1,
-// short enough that its echo still fits under 1.4 s.
-wave trimmed(const std::vector<int16_t> &in)
-{
-    int peak = 0;
-    for (int16_t s : in) peak = std::max(peak, std::abs(int(s)));
-    if (peak == 0) return wave(in.size(), 0.0);
-    int quiet = peak / 50;
-    size_t first = 0, last = in.size();
-    while (first < last && std::abs(int(in[first])) <= quiet) ++first;
-    while (last > first && std::abs(int(in[last - 1])) <= quiet) --last;
-    last = std::min(last, first + LONGEST - ROOM_TAIL);
-    wave out;
-    for (size_t i = first; i < last; ++i) out.push_back(in[i] / double(peak));
-    return out;
 }
 
 // Doubling: the call mixed with a copy 1.5 % higher and 17 ms late, as if
@@ -153,7 +145,7 @@ wave trimmed(const std::vector<int16_t> &in)
 wave doubled(const wave &in)
 {
     const double step = 1.015;
-    const size_t late = RATE * 17 / 1000;
+    const size_t late = effect_rate * 17 / 1000;
     wave out = in;
     for (size_t i = late; i < out.size(); ++i) {
         double at = double(i - late) * step;
@@ -173,9 +165,9 @@ wave with_room_echo(const wave &in)
         int ms;
         double gain;
     } taps[] = {{23, 0.32}, {37, 0.25}, {53, 0.19}, {71, 0.14}, {89, 0.09}};
-    wave wet(in.size() + ROOM_TAIL, 0.0);
+    wave wet(in.size() + room_echo_tail, 0.0);
     for (const auto &tap : taps) {
-        size_t late = size_t(RATE * tap.ms / 1000);
+        size_t late = size_t(effect_rate * tap.ms / 1000);
         for (size_t i = 0; i < in.size(); ++i) wet[i + late] += tap.gain * in[i];
     }
     low_pass(wet, 3000);
@@ -183,19 +175,22 @@ wave with_room_echo(const wave &in)
     return wet;
 }
 
-// Short fades at both ends and the loudest sample at 90 % of full scale.
-std::vector<int16_t> finished(const wave &in)
+// Short fades at both ends, the loudest sample at `peak` of full scale.
+sound_sample finished(const wave &in, double peak_level)
 {
-    double peak = 0;
-    for (double x : in) peak = std::max(peak, std::fabs(x));
-    std::vector<int16_t> out(in.size());
-    if (peak == 0) return out;
-    const size_t fade = RATE / 100;
-    for (size_t i = 0; i < out.size(); ++i) {
-        double edge = std::min({1.0, double(i) / fade, double(out.size() - 1 - i) / fade});
-        out[i] = int16_t(std::lround(in[i] / peak * PEAK * edge));
-    }
-    return out;
+    wave w = in;
+    const size_t fade = effect_rate / 100;
+    for (size_t i = 0; i < w.size(); ++i)
+        w[i] *= std::min({1.0, double(i) / fade, double(w.size() - 1 - i) / fade});
+    return to_sample(w, peak_level);
+}
+
+// How loud the voice is as the game plays it: the mean of the plain and
+// the loudness-weighted level.
+double game_loudness(const sound_sample &s)
+{
+    loudness l = measure_loudness(s, voice_volume, 1000);
+    return (l.plain + l.weighted) / 2;
 }
 
 }  // namespace
@@ -213,18 +208,25 @@ wave shouted(const wave &speech)
     return shout;
 }
 
+wave spoken_call(int character)
+{
+    call c = call_of(character);
+    return speak_sounds(c.sounds, c.pitch, c.quality);
+}
+
 sound_sample make_voice(int character)
 {
-    const voice_setting &v = VOICES[character & 3];
-    std::vector<int16_t> spoken = speak(v);
-    if (spoken.empty()) {
-        std::fprintf(stderr, "kirr_data: espeak-ng gave no voice for \"%s\"; using a synthesised shout\n",
-                     v.words);
-        spoken = synthesised_shout(v);
+    wave shout = shouted(spoken_call(character));
+    // Harder clipping until the shout reaches the shared loudness at a safe
+    // peak; then scaled down onto it.
+    sound_sample s = finished(shout, PEAK);
+    for (double drive = 2.5; game_loudness(s) < voice_loudness && drive <= 8; drive += 0.5) {
+        wave harder = shout;
+        soft_clip(harder, drive);
+        s = finished(harder, PEAK);
     }
-    sound_sample s;
-    s.bits = 16;
-    s.frequency = RATE;
-    s.data = finished(shouted(trimmed(spoken)));
+    double gain = std::pow(10.0, (voice_loudness - game_loudness(s)) / 20.0);
+    if (gain < 1)
+        for (int16_t &v : s.data) v = int16_t(std::lround(v * gain));
     return s;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The dressing of the characters' spoken names into shouts.
+// The characters' shouts: their synthesised calls and the dressing that
+// makes them shouts.
 #pragma once
 #include "sounds/synth.h"
 
@@ -7,7 +8,17 @@
 // effect_rate: the shout is that much longer than the speech.
 constexpr size_t room_echo_tail = effect_rate / 10;
 
+// The play_sample volume character select plays a voice at.
+constexpr int voice_volume = 80;
+// The loudness every voice is set to as the game plays it (mean of the
+// plain and the weighted level of the loudest 50 ms, dB of full scale).
+constexpr double voice_loudness = -17.0;
+
 // Speech at effect_rate made a shout: doubled by a copy 1.5 % higher and
 // 17 ms late, given a short room echo (reflections 23 to 89 ms late), then
 // scaled to a peak of 1 and soft-clipped. Empty or silent speech stays so.
 wave shouted(const wave &speech);
+
+// The bare call of character 0..3 as the synthesiser speaks it, before the
+// dressing.
+wave spoken_call(int character);

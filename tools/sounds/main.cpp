@@ -11,6 +11,7 @@
 
 #include "assets.h"
 #include "loudness.h"
+#include "select/voices.h"
 
 namespace {
 
@@ -35,11 +36,15 @@ int main()
         {"place", make_place_sound(), 100},
         {"refusal", make_refusal_sound(), 100},
         {"explosion", make_explosion_sound(), 180},
+        {"whoosh", make_whoosh_sound(), 50},
+        {"impact", make_impact_sound(), 56},
+        {"thump", make_thump_sound(), 64},
+        {"chain tone", make_chain_tone(), 100},
     };
     std::printf("%-22s %4s %6s %7s %9s %8s %6s\n", "sound", "vol", "pitch", "RMS dB", "weighted", "small", "sec");
     for (const effect &e : effects)
         for (int p : pitches) print_row(e.name, e.volume, p, e.sample);
     const char *names[4] = {"voice Kirr Li", "voice Rkirr", "voice Zang'kirr", "voice Bob"};
-    for (int c = 0; c < 4; c++) print_row(names[c], 80, 1000, make_voice(c));
+    for (int c = 0; c < 4; c++) print_row(names[c], voice_volume, 1000, make_voice(c));
     return 0;
 }

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The person at this computer: the arrow keys or the pointer walk a
+// blinking cursor, Enter, Space or the left button drop a piece, W or the
+// right button a wall; a refused drop buzzes; ESC opens the options band
+// and F1 saves the screen.
+#pragma once
+#include "match/move_source.h"
+
+move_source human_source();

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/match_loop.h"
+
+#include <random>
+
+#include "fighters/fighters.h"
+#include "match/frame.h"
+#include "match/match_keys.h"
+#include "match/resolution.h"
+#include "match/status.h"
+#include "match/victory.h"
+#include "present/catalogue.h"
+#include "present/input_events.h"
+#include "present/pacing.h"
+#include "present/sound.h"
+
+namespace {
+
+constexpr int PASS_TICKS = 7;
+
+chain_pass_hook pass_hook = nullptr;
+
+void tell_move_played(const move_source sources[3], const match_state &m, int player, board_move move)
+{
+    for (int p = 1; p <= 2; ++p)
+        if (sources[p].move_played) sources[p].move_played(m, player, move);
+}
+
+void tell_moves_changed(const move_source sources[3], const match_state &m)
+{
+    for (int p = 1; p <= 2; ++p)
+        if (sources[p].moves_changed) sources[p].moves_changed(m);
+}
+
+match_outcome end_match(match_state &m, const move_source sources[3], match_end end)
+{
+    for (int p = 1; p <= 2; ++p)
+        if (sources[p].match_ended) sources[p].match_ended(m, end);
+    return {end, m.winner, m.seed, moves_of(m)};
+}
+
+}  // namespace
+
+void set_chain_pass_hook(chain_pass_hook hook) { pass_hook = hook; }
+
+std::uint64_t fresh_match_seed()
+{
+    std::random_device entropy;
+    return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
+}
+
+int play_move_shown(match_state &m, int player, board_move move, bool paced)
+{
+    m.moves.push_back({player, move, m.position});
+    m.taken_back.clear();
+    board_change dropped = drop_move(m.position.board, player, move);
+    note_shown(m.position.shown, dropped, player);
+    draw_change(dropped, piece_picture(player));
+
+    resolution_state state;
+    board_changes changes;
+    bool another_pass;
+    do {
+        if (paced) start_step();
+        another_pass = run_resolution_pass(m.position, player, paced && shift_held(), state, changes);
+        if (paced)
+            draw_status(m.position);
+        else
+            write_status_lines(m.position);
+        if (pass_hook)
+            pass_hook({changes, m.position.board, move, player, state.passes, state.result == 0});
+        if (paced) wait_ticks(PASS_TICKS);
+    } while (another_pass || (paced && shift_held()));
+    if (state.result == 0)
+        m.winner = winner_of(m.position.board);
+    else
+        m.player_to_move = 3 - player;
+    return state.result;
+}
+
+bool take_back_to_turn(match_state &m, const move_source sources[3])
+{
+    match_state before = m;
+    bool any = false;
+    while (take_back_move(m)) {
+        any = true;
+        if (sources[m.player_to_move].waits_for_person) return true;
+    }
+    if (any) m = before;
+    return false;
+}
+
+bool put_back_to_turn(match_state &m, const move_source sources[3])
+{
+    bool any = false;
+    while (put_back_move(m)) {
+        any = true;
+        if (m.winner != 0 || sources[m.player_to_move].waits_for_person) break;
+    }
+    return any;
+}
+
+void show_board_whole(const match_state &m)
+{
+    draw_board_whole(m.position);
+    set_opening_poses();
+    present_frame();
+}
+
+match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed)
+{
+    apply_volumes();
+    play_music(MATCH_MUSIC, true);
+    return run_match_loop(player_1, player_2, seed);
+}
+
+match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed)
+{
+    const move_source sources[3] = {move_source{}, player_1, player_2};
+    match_state m;
+    start_match_state(m, seed);
+    draw_status(m.position);
+    for (;;) {
+        int player = m.player_to_move;
+        put_fighters_on_ground();
+        board_move move{};
+        int asked = sources[player].next_move(m, player, move);
+        if (asked == TURN_TO_MENU) return end_match(m, sources, MATCH_TO_MENU);
+        if (asked == TURN_QUIT) return end_match(m, sources, MATCH_QUIT);
+        if (asked == TURN_TAKE_BACK || asked == TURN_PUT_BACK) {
+            bool changed = asked == TURN_TAKE_BACK ? take_back_to_turn(m, sources) : put_back_to_turn(m, sources);
+            if (changed) {
+                show_board_whole(m);
+                tell_moves_changed(sources, m);
+                if (m.winner != 0) {
+                    match_outcome outcome = end_match(m, sources, MATCH_WON);
+                    play_victory(m.winner);
+                    return outcome;
+                }
+            }
+            continue;
+        }
+        if (!may_play(m.position.board, player, move)) return end_match(m, sources, MATCH_MOVE_REFUSED);
+        int result = play_move_shown(m, player, move, true);
+        tell_move_played(sources, m, player, move);
+        if (result == 0) {
+            match_outcome outcome = end_match(m, sources, MATCH_WON);
+            play_victory(m.winner);
+            return outcome;
+        }
+    }
+}

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The match loop: the one place that owns a match and changes it. It asks
+// the player to move for a move, checks it with the rules, drops it and
+// runs the chain reaction pass by pass, handing each pass to the drawing,
+// the sounds and the fighters (7 retrace ticks a pass, Shift keeps the
+// fight going), until a chain reaction wins the match or a player leaves.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "match/move_source.h"
+
+// What a finished match leaves behind: how it ended, the winner (0 when
+// nobody won), its seed and every move played, in order.
+struct match_outcome {
+    match_end end;
+    int winner;
+    std::uint64_t seed;
+    std::vector<board_move> moves;
+};
+
+// Plays a whole match on the screen the match set-up prepared: the music,
+// the turns of the two sources (player 1 first), each move's chain
+// reaction and, when it is won, the victory sequence.
+match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed);
+// The same without starting the music: the first status frame, the turns,
+// the chain reactions and the victory.
+match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed);
+
+// A new seed for each match, from the system's entropy.
+std::uint64_t fresh_match_seed();
+
+// One pass of a chain reaction, as the per-pass hook sees it.
+struct chain_pass {
+    const board_changes &changes;  // what the pass did, in order
+    const board_state &board;      // the board after the pass
+    board_move move;               // the move that set the chain off
+    int mover;
+    int pass_number;               // 1 for the move's first pass (which shows the drop)
+    bool won;                      // the match is won (this pass or an earlier one)
+};
+// Called in every pass once its changes are drawn and sounded, the status
+// lines written and its frame presented, before the pass waits out its 7
+// ticks: effects drawn on the composite and presented there show within
+// the pass. Set nullptr for none (the default).
+using chain_pass_hook = void (*)(const chain_pass &pass);
+void set_chain_pass_hook(chain_pass_hook hook);
+
+// Drops the move on the match and runs its chain reaction, drawing every
+// change on the board layer. Paced, as in a match: each pass presents its
+// frame and lasts at least 7 ticks, Shift held keeps the passes going.
+// Unpaced: no frame, no wait, Shift not read (the board layer alone, as a
+// jump to a position needs). The move is recorded with the board before
+// it. Returns 1 if the match goes on, 0 if the move won it.
+int play_move_shown(match_state &m, int player, board_move move, bool paced);
+
+// Takes back moves until it is `player`'s turn again, or puts back moves
+// taken back until it is, as far as there are any. Taking back stops at
+// the first turn of a player whose source waits for a person; with none
+// reachable nothing changes. Returns whether the match changed.
+bool take_back_to_turn(match_state &m, const move_source sources[3]);
+bool put_back_to_turn(match_state &m, const move_source sources[3]);
+
+// The board layer drawn whole from the match's position, the fighters back
+// in their stance, and the frame presented.
+void show_board_whole(const match_state &m);

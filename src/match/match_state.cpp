@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "match/match_state.h"
+
+#include "rules/computer.h"
+
+void start_match_state(match_state &m, std::uint64_t seed)
+{
+    m = match_state{};
+    empty_position(m.position);
+    m.seed = seed;
+}
+
+move_random random_for_next_move(const match_state &m)
+{
+    return move_random_for(m.seed, static_cast<int>(m.moves.size()));
+}
+
+board_move move_hard_would_make(const match_state &m)
+{
+    move_random r = random_for_next_move(m);
+    return choose_move(m.position.board, m.player_to_move, HARD_LEVEL, r);
+}
+
+std::vector<board_move> moves_of(const match_state &m)
+{
+    std::vector<board_move> moves;
+    for (const played_move &p : m.moves) moves.push_back(p.move);
+    return moves;
+}
+
+int play_move_on_position(board_position &p, int player, board_move move)
+{
+    note_shown(p.shown, drop_move(p.board, player, move), player);
+    int result = 1;
+    bool another_pass;
+    do {
+        mark_full_cells(p.board);
+        board_changes changes;
+        another_pass = explode_marked_cells(p.board, player, result, &changes);
+        for (int k = 0; k < changes.count; ++k) note_shown(p.shown, changes.change[k], player);
+    } while (another_pass);
+    return result;
+}
+
+bool take_back_move(match_state &m)
+{
+    if (m.moves.empty()) return false;
+    m.taken_back.push_back({m.moves.back(), m.position, m.winner});
+    const played_move &last = m.moves.back();
+    m.position = last.before;
+    m.player_to_move = last.player;
+    m.winner = 0;
+    m.moves.pop_back();
+    return true;
+}
+
+bool put_back_move(match_state &m)
+{
+    if (m.taken_back.empty() || m.winner != 0) return false;
+    const taken_back_move &again = m.taken_back.back();
+    m.moves.push_back(again.move);
+    m.position = again.after;
+    m.winner = again.winner_after;
+    m.player_to_move = 3 - again.move.player;
+    m.taken_back.pop_back();
+    return true;
+}

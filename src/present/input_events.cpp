@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/input_events.h"
+
+#include <atomic>
+#include <chrono>
+#include <initializer_list>
+
+#include "present/allegro.h"
+#include "present/display.h"
+#include "present/pacing.h"
+#include "present/scaling.h"
+
+namespace {
+
+using key_clock = std::chrono::steady_clock;
+
+// X repeats a held key as a release and a press at the same moment; a press
+// this soon after the key's release is such a repeat, not a new press.
+constexpr auto REPEAT_GAP = std::chrono::milliseconds(30);
+
+input_queue presses;
+std::atomic<bool (*)(int)> display_key_watch{nullptr};
+
+// Kept by Allegro's keyboard thread alone: which keys it saw go down, and
+// when each was last let go.
+bool seen_down[KEY_MAX];
+key_clock::time_point released_at[KEY_MAX];
+
+int modifiers_now()
+{
+    int held = 0;
+    if ((key_shifts & KB_SHIFT_FLAG) || key[KEY_LSHIFT] || key[KEY_RSHIFT]) held |= SHIFT_HELD;
+    if ((key_shifts & KB_CTRL_FLAG) || key[KEY_LCONTROL] || key[KEY_RCONTROL]) held |= CTRL_HELD;
+    if ((key_shifts & KB_ALT_FLAG) || key[KEY_ALT] || key[KEY_ALTGR]) held |= ALT_HELD;
+    return held;
+}
+
+// Allegro's keyboard thread calls this on every key going down or up.
+void on_key_change(int scancode)
+{
+    bool (*watch)(int) = display_key_watch.load();
+    bool display_took = watch && watch(scancode);
+    bool down = !(scancode & 0x80);
+    int code = scancode & 0x7f;
+    if (code <= 0 || code >= KEY_MAX) return;
+    if (!down) {
+        seen_down[code] = false;
+        released_at[code] = key_clock::now();
+        return;
+    }
+    bool repeat = seen_down[code] || key_clock::now() - released_at[code] < REPEAT_GAP;
+    seen_down[code] = true;
+    if (repeat || display_took) return;
+    input_event event;
+    event.kind = KEY_WENT_DOWN;
+    event.code = code;
+    event.modifiers = modifiers_now();
+    put_input(presses, event);
+}
+END_OF_STATIC_FUNCTION(on_key_change)
+
+// Allegro's mouse thread calls this on every change of the mouse; the
+// position is already the one of this change.
+void on_mouse_change(int flags)
+{
+    for (int button : {LEFT_BUTTON, RIGHT_BUTTON}) {
+        int flag = button == LEFT_BUTTON ? MOUSE_FLAG_LEFT_DOWN : MOUSE_FLAG_RIGHT_DOWN;
+        if (!(flags & flag)) continue;
+        input_event event;
+        event.kind = BUTTON_WENT_DOWN;
+        event.code = button;
+        event.modifiers = modifiers_now();
+        event.x = mouse_x;
+        event.y = mouse_y;
+        put_input(presses, event);
+    }
+}
+END_OF_STATIC_FUNCTION(on_mouse_change)
+
+}  // namespace
+
+void start_input_events(bool (*display_keys)(int scancode))
+{
+    for (auto &moment : released_at) moment = key_clock::time_point();
+    display_key_watch = display_keys;
+    LOCK_FUNCTION(on_key_change);
+    LOCK_FUNCTION(on_mouse_change);
+    keyboard_lowlevel_callback = on_key_change;
+    mouse_callback = on_mouse_change;
+}
+
+void stop_input_events()
+{
+    keyboard_lowlevel_callback = nullptr;
+    mouse_callback = nullptr;
+    display_key_watch = nullptr;
+    clear_input(presses);
+}
+
+bool next_input(input_event &event) { return take_input(presses, event); }
+
+void forget_input() { clear_input(presses); }
+
+bool is_key_press(const input_event &event, int key_code)
+{
+    return event.kind == KEY_WENT_DOWN && event.code == key_code;
+}
+
+bool is_button_press(const input_event &event, pointer_button button, int &x, int &y)
+{
+    return event.kind == BUTTON_WENT_DOWN && event.code == button &&
+           display_to_game(current_picture_place(), event.x, event.y, x, y);
+}
+
+bool key_held(int key_code) { return key[key_code] != 0; }
+
+bool shift_held() { return (key_shifts & KB_SHIFT_FLAG) || key[KEY_LSHIFT] || key[KEY_RSHIFT]; }
+
+void wait_key_or_click(int key_code)
+{
+    for (;;) {
+        if (key_held(key_code)) return;
+        input_event event;
+        int x, y;
+        while (next_input(event))
+            if (is_key_press(event, key_code) || is_button_press(event, LEFT_BUTTON, x, y)) return;
+        idle_moment();
+    }
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one way the game's screens learn of the player's presses. Every key
+// or mouse button going down becomes an event, taken in order by the screen
+// that is listening, so a press released before the screen next looks is
+// still seen, once. Keys that act while held (Shift keeps the fighters
+// fighting) and the release waits are read here too.
+#pragma once
+#include "present/input_queue.h"
+#include "present/pointer.h"
+
+// Starts turning presses into events; the keyboard and the mouse are
+// installed. `display_keys` sees every key change first, with Allegro's
+// scancode (bit 7 set on a release); when it answers true the press belongs
+// to the display (its switch keys) and makes no event.
+void start_input_events(bool (*display_keys)(int scancode));
+void stop_input_events();
+
+// The oldest press not yet taken; false when there is none.
+bool next_input(input_event &event);
+// Drops every press not yet taken: a screen that starts listening does not
+// act on keys meant for the one before it.
+void forget_input();
+
+// Whether the event is the press of this key (whatever modifiers were held),
+// or of this button on the picture, and where on the picture (the game's
+// 640x480 coordinates).
+bool is_key_press(const input_event &event, int key_code);
+bool is_button_press(const input_event &event, pointer_button button, int &x, int &y);
+
+// Whether the key is down now.
+bool key_held(int key_code);
+// Whether either Shift key is down now.
+bool shift_held();
+
+// Waits for a press of the key or a left click on the picture; a key that is
+// already down ends the wait at once.
+void wait_key_or_click(int key_code);

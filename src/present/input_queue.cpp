@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "present/input_queue.h"
+
+bool put_input(input_queue &queue, const input_event &event)
+{
+    std::lock_guard<std::mutex> hold(queue.lock);
+    if (queue.count == INPUT_QUEUE_SIZE) return false;
+    queue.events[(queue.first + queue.count) % INPUT_QUEUE_SIZE] = event;
+    ++queue.count;
+    return true;
+}
+
+bool take_input(input_queue &queue, input_event &event)
+{
+    std::lock_guard<std::mutex> hold(queue.lock);
+    if (queue.count == 0) return false;
+    event = queue.events[queue.first];
+    queue.first = (queue.first + 1) % INPUT_QUEUE_SIZE;
+    --queue.count;
+    return true;
+}
+
+void clear_input(input_queue &queue)
+{
+    std::lock_guard<std::mutex> hold(queue.lock);
+    queue.first = 0;
+    queue.count = 0;
+}

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The queue of presses between Allegro's threads and the main flow: order,
+// a full queue, clearing, and two threads putting in at once.
+#include "present/input_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+input_event key_press(int code)
+{
+    input_event event;
+    event.kind = KEY_WENT_DOWN;
+    event.code = code;
+    return event;
+}
+
+TEST(input_queue, presses_come_out_in_the_order_they_went_in)
+{
+    // Far more presses than the queue holds at once go through it, so the
+    // ring wraps round several times.
+    input_queue queue;
+    int next_in = 0, next_out = 0;
+    for (int round = 0; round < 50; ++round) {
+        int batch = 1 + round % 7;
+        for (int i = 0; i < batch; ++i) ASSERT_TRUE(put_input(queue, key_press(next_in++)));
+        input_event event;
+        for (int i = 0; i < batch - (round % 2); ++i) {
+            ASSERT_TRUE(take_input(queue, event));
+            EXPECT_EQ(event.code, next_out++);
+        }
+    }
+    input_event event;
+    while (take_input(queue, event)) EXPECT_EQ(event.code, next_out++);
+    EXPECT_EQ(next_out, next_in);
+}
+
+TEST(input_queue, a_full_queue_keeps_the_oldest_and_refuses_the_newest)
+{
+    input_queue queue;
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE); ++i) ASSERT_TRUE(put_input(queue, key_press(i)));
+    EXPECT_FALSE(put_input(queue, key_press(999)));
+    input_event event;
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE); ++i) {
+        ASSERT_TRUE(take_input(queue, event));
+        EXPECT_EQ(event.code, i);
+    }
+    EXPECT_FALSE(take_input(queue, event));
+}
+
+TEST(input_queue, cleared_presses_are_gone_and_new_ones_count_again)
+{
+    input_queue queue;
+    for (int i = 0; i < 10; ++i) put_input(queue, key_press(i));
+    input_event event;
+    take_input(queue, event);
+    clear_input(queue);
+    EXPECT_FALSE(take_input(queue, event));
+    input_event click;
+    click.kind = BUTTON_WENT_DOWN;
+    click.code = 1;
+    click.modifiers = CTRL_HELD | SHIFT_HELD;
+    click.x = 1234;
+    click.y = 567;
+    ASSERT_TRUE(put_input(queue, click));
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.kind, BUTTON_WENT_DOWN);
+    EXPECT_EQ(event.code, 1);
+    EXPECT_EQ(event.modifiers, CTRL_HELD | SHIFT_HELD);
+    EXPECT_EQ(event.x, 1234);
+    EXPECT_EQ(event.y, 567);
+}
+
+TEST(input_queue, presses_from_two_threads_all_arrive_each_in_its_own_order)
+{
+    // The keyboard and the mouse report from threads of their own while the
+    // main flow takes presses out: none may be lost or doubled.
+    constexpr int PER_THREAD = 20000;
+    input_queue queue;
+    auto producer = [&queue](int source) {
+        for (int i = 0; i < PER_THREAD; ++i) {
+            input_event event = key_press(i);
+            event.modifiers = source;
+            while (!put_input(queue, event)) std::this_thread::yield();
+        }
+    };
+    std::thread keyboard(producer, 0), mouse(producer, 1);
+    std::vector<int> next(2, 0);
+    int taken = 0;
+    while (taken < 2 * PER_THREAD) {
+        input_event event;
+        if (!take_input(queue, event)) {
+            std::this_thread::yield();
+            continue;
+        }
+        ASSERT_TRUE(event.modifiers == 0 || event.modifiers == 1);
+        ASSERT_EQ(event.code, next[event.modifiers]) << "source " << event.modifiers;
+        ++next[event.modifiers];
+        ++taken;
+    }
+    keyboard.join();
+    mouse.join();
+    input_event event;
+    EXPECT_FALSE(take_input(queue, event));
+    EXPECT_EQ(next[0], PER_THREAD);
+    EXPECT_EQ(next[1], PER_THREAD);
+}
+
+}  // namespace
