@@ -4,10 +4,15 @@
 kirr_arena, and a figure per pair.  Nothing here passes or fails.
 
     bench/arena.py [--games N] [--seed S] [--jobs J] [--arena PATH] [--same]
+    bench/arena.py --expert [--games N] [--engine-games M] [--hard-engine]
 
-Each pair plays N games (400 by default), the higher level as A, sides
-alternating; --same adds each level against itself, whose think times are
-that level's alone.  The think times are CPU milliseconds of one search, as
+Each pair of the levels Random to Hard plays N games (400 by default), the
+higher level as A, sides alternating; --same adds each level against
+itself, whose think times are that level's alone.  --expert gives instead
+the table of Expert against every other level (N games each) and against
+the sparring engine given Expert's time a move and four times that (M
+games each); --hard-engine adds Hard against the engine at Hard's own
+mean time.  Think times in an Expert row are Expert's own.  The think times are CPU milliseconds of one search, as
 kirr_arena measures them; a busy machine stretches the wall clock but
 hardly these.  Run it at a low priority on a shared machine:
 
@@ -20,7 +25,17 @@ import os
 import subprocess
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-LEVELS = ["Random", "Easy", "Medium", "Hard"]
+LEVELS = ["Random", "Easy", "Medium", "Hard", "Expert"]
+EXPERT = 4
+EXPERT_MS = 250
+HARD_MS = 21
+
+
+def name(side):
+    """A row's name for a level number or a kirr_arena side."""
+    if isinstance(side, int):
+        return LEVELS[side]
+    return "Engine %sms" % side.split(":")[1] if side.startswith("engine:") else side
 
 
 def play_pair(arena, a, b, games, seed):
@@ -42,24 +57,37 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=1)
     parser.add_argument("--same", action="store_true", help="also each level against itself")
+    parser.add_argument("--expert", action="store_true", help="Expert against every level and the engine")
+    parser.add_argument("--engine-games", type=int, default=40)
+    parser.add_argument("--hard-engine", action="store_true", help="also Hard against the engine")
     parser.add_argument("--arena", default=os.path.join(os.path.dirname(HERE), "build", "game", "kirr_arena"))
     options = parser.parse_args()
 
-    pairs = [(a, b) for a in range(len(LEVELS)) for b in range(a)]
-    if options.same:
-        pairs += [(a, a) for a in range(1, len(LEVELS))]
-    print("%-16s %6s %6s %6s %7s %9s %9s %9s %9s" % ("A against B", "A wins", "B wins", "unfin", "A won %",
+    if options.expert:
+        pairs = [(EXPERT, b, options.games) for b in range(EXPERT)]
+        pairs += [(EXPERT, "engine:%d" % ms, options.engine_games) for ms in (EXPERT_MS, 4 * EXPERT_MS)]
+        if options.hard_engine:
+            pairs.append((3, "engine:%d" % HARD_MS, options.engine_games))
+    else:
+        pairs = [(a, b, options.games) for a in range(EXPERT) for b in range(a)]
+        if options.same:
+            pairs += [(a, a, options.games) for a in range(1, EXPERT)]
+    print("%-22s %6s %6s %6s %7s %9s %9s %9s %9s" % ("A against B", "A wins", "B wins", "unfin", "A won %",
                                                      "think-ms", "median", "max", "boards"), flush=True)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        runs = [(pair, pool.submit(play_pair, options.arena, *pair, options.games, options.seed)) for pair in pairs]
+        runs = [(pair, pool.submit(play_pair, options.arena, *pair, options.seed)) for pair in pairs]
         # Each row as soon as its pair is done, in the table's order.
-        for (a, b), run in runs:
+        for (a, b, games), run in runs:
             details, result = run.result()
             wins_a = int(value(result, "A"))
-            print("%-16s %6d %6s %6s %7.1f %9s %9s %9s %9s" % (
-                "%s-%s" % (LEVELS[a], LEVELS[b]), wins_a, value(result, "B"), value(result, "unfinished"),
-                100.0 * wins_a / options.games, value(result, "think-mean-ms"), value(details, "think-median-ms"),
-                value(result, "think-max-ms"), value(details, "boards-per-search")), flush=True)
+            # Against a weaker level or the engine, A's own think times.
+            median, longest = value(details, "think-median-ms"), value(result, "think-max-ms")
+            if options.expert:
+                median, longest = value(details, "A-median-ms"), value(details, "A-max-ms")
+            print("%-22s %6d %6s %6s %7.1f %9s %9s %9s %9s" % (
+                "%s-%s" % (name(a), name(b)), wins_a, value(result, "B"), value(result, "unfinished"),
+                100.0 * wins_a / games, value(result, "think-mean-ms"), median, longest,
+                value(details, "boards-per-search")), flush=True)
 
 
 if __name__ == "__main__":

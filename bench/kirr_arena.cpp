@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// kirr_arena: the computer against itself, level A against level B.
+// kirr_arena: the computer against itself, or against the sparring engine.
 //
 //     kirr_arena LEVEL_A LEVEL_B GAMES SEED
 //
+// A side is a level, 0 to 4; "4@N" is the Expert counting N boards a move
+// instead of its clock, so that its games repeat exactly; "engine:MS" is
+// the sparring engine (bench/sparring.cpp) thinking MS milliseconds a move.
 // Plays GAMES matches on the game's own rules, without a window or sound,
-// level A as player 1 in the even-numbered games and as player 2 in the
-// odd ones, every number both sides draw from one generator seeded with SEED. A match that has
-// not ended after 300 moves counts as unfinished. Think times are the CPU
-// time of one thread for each move a searching level (1 to 3) chose; the
-// random level does not search and is left out of them. The last line is
+// A as player 1 in the even-numbered games and as player 2 in the odd
+// ones, every number both sides draw (the searching levels', the engine's
+// and the Expert's choices among equals) from one generator seeded with
+// SEED. A match that has not ended after 300 moves counts as unfinished.
+// Clocks and think times are the CPU time of this thread, so a busy machine
+// slows the games down but changes neither side's play. Think times are
+// those of the searching levels (1 to 4), not of the random level nor of
+// the engine. The last line is
 //
 //     wins A <n> B <n> unfinished <n> think-mean-ms <x> think-max-ms <y>
 //
-// and the line before it gives the median, the wall-clock figures and the
-// boards the searches played.
+// and the line before it gives the median, the wall-clock figures, the
+// boards the searches played, and each side's own median and longest
+// think time.
 
 #include <time.h>
 
@@ -21,51 +28,85 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "rules/computer.h"
+#include "rules/expert.h"
 #include "rules/rules.h"
 #include "session/players.h"
+#include "sparring.h"
 
 namespace {
 
 constexpr int MOVE_CAP = 300;
 
-double thread_cpu_seconds()
+double thread_cpu_ms()
 {
     timespec t;
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
 }
 
-double wall_seconds()
+double wall_ms()
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
+
+// One side of the arena.
+struct side {
+    int level = 0;          // 0..4, or -1 for the engine
+    long expert_nodes = 0;  // the Expert on a node budget
+    int engine_ms = 0;
+    std::vector<double> cpu_ms;
+};
 
 struct think_times {
     std::vector<double> cpu_ms, wall_ms;
     long boards = 0;
 };
 
+// The side's move; its think time is noted when it searched.
+board_move side_move(side &s, const board_state &b, int player, think_times &times, move_random &r)
+{
+    if (s.level == 0) return random_move(b, player, r);
+    double cpu = thread_cpu_ms(), wall = wall_ms();
+    board_move move;
+    long boards = 0;
+    if (s.level < 0) {
+        std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
+        move = sparring_move(b, player, s.engine_ms, thread_cpu_ms, seed).move;
+    } else if (s.level == EXPERT_LEVEL) {
+        expert_budget budget;
+        budget.node_limit = s.expert_nodes;
+        budget.clock_ms = thread_cpu_ms;
+        expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
+        move = found.move;
+        boards = found.nodes;
+    } else {
+        search_result found = search_move(b, player, level_budget(s.level), r);
+        move = found.move;
+        boards = found.nodes;
+    }
+    if (s.level > 0) {
+        double spent = thread_cpu_ms() - cpu;
+        s.cpu_ms.push_back(spent);
+        times.cpu_ms.push_back(spent);
+        times.wall_ms.push_back(wall_ms() - wall);
+        times.boards += boards;
+    }
+    return move;
+}
+
 // One match; returns the winning player, or 0 when it is unfinished.
-int play_arena_match(const int level[3], think_times &times, move_random &r)
+int play_arena_match(side *sides[3], think_times &times, move_random &r)
 {
     board_state b;
     empty_board(b);
     int player = 1;
     for (int moves = 0; moves < MOVE_CAP; ++moves) {
-        double cpu = thread_cpu_seconds(), wall = wall_seconds();
-        board_move move;
-        if (level[player] > 0) {
-            search_result found = search_move(b, player, level_budget(level[player]), r);
-            move = found.move;
-            times.cpu_ms.push_back((thread_cpu_seconds() - cpu) * 1e3);
-            times.wall_ms.push_back((wall_seconds() - wall) * 1e3);
-            times.boards += found.nodes;
-        } else {
-            move = random_move(b, player, r);
-        }
+        board_move move = side_move(*sides[player], b, player, times, r);
         if (play_move(b, player, move) == 0) return winner_of(b);
         player = other_player(player);
     }
@@ -88,12 +129,31 @@ double median_of(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-bool read_level(const char *text, int &level)
+bool read_number(const char *text, long low, long high, long &value)
 {
     char *end;
-    long value = std::strtol(text, &end, 10);
-    if (*end || end == text || value < 0 || value >= COMPUTER_LEVELS) return false;
-    level = static_cast<int>(value);
+    value = std::strtol(text, &end, 10);
+    return !*end && end != text && value >= low && value <= high;
+}
+
+bool read_side(const char *text, side &s)
+{
+    long value;
+    if (std::strncmp(text, "engine:", 7) == 0) {
+        if (!read_number(text + 7, 1, 600000, value)) return false;
+        s.level = -1;
+        s.engine_ms = static_cast<int>(value);
+        return true;
+    }
+    std::string level = text;
+    std::size_t at = level.find('@');
+    if (at != std::string::npos) {
+        if (!read_number(level.substr(at + 1).c_str(), 1, 1000000000, s.expert_nodes)) return false;
+        level = level.substr(0, at);
+        if (level != std::to_string(EXPERT_LEVEL)) return false;
+    }
+    if (!read_number(level.c_str(), 0, COMPUTER_LEVELS - 1, value)) return false;
+    s.level = static_cast<int>(value);
     return true;
 }
 
@@ -101,11 +161,12 @@ bool read_level(const char *text, int &level)
 
 int main(int argc, char **argv)
 {
-    int level_a, level_b;
+    side a, b;
     long games = argc == 5 ? std::strtol(argv[3], nullptr, 10) : 0;
-    if (argc != 5 || !read_level(argv[1], level_a) || !read_level(argv[2], level_b) || games <= 0) {
-        std::fprintf(stderr, "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED  (levels 0 to %d)\n",
-                     COMPUTER_LEVELS - 1);
+    if (argc != 5 || !read_side(argv[1], a) || !read_side(argv[2], b) || games <= 0) {
+        std::fprintf(stderr,
+                     "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED  (levels 0 to %d, %d@NODES, engine:MS)\n",
+                     COMPUTER_LEVELS - 1, EXPERT_LEVEL);
         return 2;
     }
     move_random r = seeded_move_random(std::strtoull(argv[4], nullptr, 10));
@@ -114,8 +175,8 @@ int main(int argc, char **argv)
     think_times times;
     for (long game = 0; game < games; ++game) {
         bool a_first = game % 2 == 0;
-        int level[3] = {0, a_first ? level_a : level_b, a_first ? level_b : level_a};
-        int winner = play_arena_match(level, times, r);
+        side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
+        int winner = play_arena_match(sides, times, r);
         if (winner == 0)
             ++unfinished;
         else if ((winner == 1) == a_first)
@@ -123,11 +184,13 @@ int main(int argc, char **argv)
         else
             ++wins_b;
     }
-    std::printf("levels A %d B %d games %ld seed %s searches %zu think-median-ms %.3f think-wall-mean-ms %.3f "
-                "think-wall-max-ms %.3f boards-per-search %.0f\n",
-                level_a, level_b, games, argv[4], times.cpu_ms.size(), median_of(times.cpu_ms),
+    std::printf("sides A %s B %s games %ld seed %s searches %zu think-median-ms %.3f think-wall-mean-ms %.3f "
+                "think-wall-max-ms %.3f boards-per-search %.0f A-median-ms %.3f A-max-ms %.3f B-median-ms %.3f "
+                "B-max-ms %.3f\n",
+                argv[1], argv[2], games, argv[4], times.cpu_ms.size(), median_of(times.cpu_ms),
                 mean_of(times.wall_ms), max_of(times.wall_ms),
-                times.cpu_ms.empty() ? 0.0 : static_cast<double>(times.boards) / times.cpu_ms.size());
+                times.cpu_ms.empty() ? 0.0 : static_cast<double>(times.boards) / times.cpu_ms.size(),
+                median_of(a.cpu_ms), max_of(a.cpu_ms), median_of(b.cpu_ms), max_of(b.cpu_ms));
     std::printf("wins A %ld B %ld unfinished %ld think-mean-ms %.3f think-max-ms %.3f\n", wins_a, wins_b, unfinished,
                 mean_of(times.cpu_ms), max_of(times.cpu_ms));
     return 0;

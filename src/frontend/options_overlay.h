@@ -12,5 +12,5 @@ void options_overlay(int *result);
 // One volume step: +5 only from 250 or less, -5 only from 5 or more.
 int step_volume(int volume, int change);
 
-// The level C steps to: 0, 1, 2, 3, then 0 again.
+// The level C steps to: 0, 1, 2, 3, 4, then 0 again.
 int next_computer_level(int level);

@@ -10,8 +10,13 @@ move_source computer_source(int level)
     move_source source;
     source.next_move = [level](const match_state &m, int player, board_move &move) {
         move_random r = random_for_next_move(m);
-        move = choose_move(m.position.board, player, level == LEVEL_FROM_OPTIONS ? computer_level : level, r);
-        return walk_and_drop(player, move);
+        int playing_level = level == LEVEL_FROM_OPTIONS ? computer_level : level;
+        // The Expert thinks for a noticeable moment: its cursor shows on the
+        // first cell meanwhile, and the thinking counts towards the first hop.
+        bool shown_while_thinking = playing_level >= EXPERT_LEVEL;
+        if (shown_while_thinking) show_cursor_while_thinking(player);
+        move = choose_move(m.position.board, player, playing_level, r);
+        return walk_and_drop(player, move, shown_while_thinking);
     };
     return source;
 }

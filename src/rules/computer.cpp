@@ -32,5 +32,7 @@ search_budget level_budget(int level)
 board_move choose_move(const board_state &b, int player, int level, move_random &r)
 {
     if (level <= RANDOM_LEVEL) return random_move(b, player, r);
+    if (level >= EXPERT_LEVEL)
+        return expert_move(b, player, expert_budget{}, static_cast<std::uint64_t>(draw_number(r))).move;
     return search_move(b, player, level_budget(level), r).move;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The computer player's levels: 0 the random player, 1 to 3 a search that
-// looks further and sees more at each level.
+// looks further and sees more at each level, 4 the Expert's search on the
+// clock.
 #pragma once
+#include "rules/expert.h"
 #include "rules/move_random.h"
 #include "rules/rules.h"
 #include "rules/search.h"
@@ -18,6 +20,9 @@ board_move random_move(const board_state &b, int player, move_random &r);
 // What a searching level (1 to 3) may spend.
 search_budget level_budget(int level);
 
+constexpr int EXPERT_LEVEL = 4;
+
 // The move the computer makes for the player at the level; every number
-// it needs is drawn from `r`.
+// it needs is drawn from `r` (the Expert takes one number from it to
+// choose among moves of equal worth).
 board_move choose_move(const board_state &b, int player, int level, move_random &r);

@@ -20,6 +20,6 @@ int valid_computer_level(int level) { return level >= 0 && level < COMPUTER_LEVE
 
 const char *computer_level_name(int level)
 {
-    static const char *const names[COMPUTER_LEVELS] = {"Random", "Easy", "Medium", "Hard"};
+    static const char *const names[COMPUTER_LEVELS] = {"Random", "Easy", "Medium", "Hard", "Expert"};
     return names[valid_computer_level(level)];
 }

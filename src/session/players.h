@@ -7,8 +7,8 @@
 enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2, NETWORK_GAME = 3 };
 extern int game_mode;
 
-// How well the computer plays: 0 "Random" (the default) to 3 "Hard".
-constexpr int COMPUTER_LEVELS = 4;
+// How well the computer plays: 0 "Random" (the default) to 4 "Expert".
+constexpr int COMPUTER_LEVELS = 5;
 extern int computer_level;
 // The level's name in the options; a level out of range is level 0.
 const char *computer_level_name(int level);

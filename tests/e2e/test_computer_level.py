@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The computer's level with real keys: C in the options band steps it
-Random, Easy, Medium, Hard and round again, its line is written clean each
-time, kirr.ini keeps it after the five old lines, and at Hard the computer
-takes a corner piece left open on its first turn."""
+Random, Easy, Medium, Hard, Expert and round again, its line is written
+clean each time, kirr.ini keeps it after the five old lines, and at Hard
+and Expert the computer takes a corner piece left open on its first turn."""
 
 import os
 import sys
@@ -13,7 +13,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import play  # noqa: E402
 
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
-LEVELS = ["Random", "Easy", "Medium", "Hard"]
+LEVELS = ["Random", "Easy", "Medium", "Hard", "Expert"]
 
 
 def level_line_shown(image, midi, digi, level):
@@ -35,8 +35,8 @@ class ComputerLevel(unittest.TestCase):
             session.wait_menu()
             session.press("o")
             session.wait_screen(lambda i: level_line_shown(i, 100, 35, 0), "the band at Random")
-            for step in range(1, 8):
-                level = step % 4
+            for step in range(1, 9):
+                level = step % 5
                 session.press("c")
                 session.wait_screen(lambda i: level_line_shown(i, 100, 35, level),
                                     "the band at %s after %d presses of C" % (LEVELS[level], step),
@@ -49,7 +49,8 @@ class ComputerLevel(unittest.TestCase):
         cases = [
             # (name, the computer's line, level shown, file written at the end)
             ("as written", "\nComputer = 2", 2, WRITTEN % (200, 150) + "\nComputer = 2"),
-            ("out of range", "\nComputer = 4", 0, WRITTEN % (200, 150)),
+            ("expert", "\nComputer = 4", 4, WRITTEN % (200, 150) + "\nComputer = 4"),
+            ("out of range", "\nComputer = 5", 0, WRITTEN % (200, 150)),
             ("garbage", "\nComputer = Hard", 0, WRITTEN % (200, 150)),
             ("lower case, no spaces", "\ncomputer=1", 1, WRITTEN % (200, 150) + "\nComputer = 1"),
         ]
@@ -67,22 +68,23 @@ class ComputerLevel(unittest.TestCase):
                 self.assertEqual(session.game.wait(), 0, session.game.output())
                 self.assertEqual(session.folder.read("kirr.ini"), written)
 
-    def test_hard_takes_the_corner_left_open_on_the_first_turn(self):
+    def test_hard_and_expert_take_the_corner_left_open_on_the_first_turn(self):
         """Player 1's first piece in a corner is one short of its capacity:
         a drop there takes it, the only piece player 1 has, and wins."""
-        with play.Session(files={"kirr.ini": "Computer = 3\n"}) as session:
-            session.wait_menu()
-            session.press("1")
-            session.wait_screen(lambda i: play.select_shown(i), "character select")
-            session.press("Return")
-            session.wait_board(timeout=30)
-            session.wait_turn(1)
-            session.press("Return")
-            session.wait_screen(lambda i: play.banner_extent(i, "blue", row_step=4)[0] > 100,
-                                "player 2's victory banner", timeout=60)
-            time.sleep(0.2)
-            self.assertFalse(play.banner_extent(session.grab(), "red", row_step=4)[0])
-
+        for level in (3, 4):
+            with self.subTest(LEVELS[level]), \
+                    play.Session(files={"kirr.ini": "Computer = %d\n" % level}) as session:
+                session.wait_menu()
+                session.press("1")
+                session.wait_screen(lambda i: play.select_shown(i), "character select")
+                session.press("Return")
+                session.wait_board(timeout=30)
+                session.wait_turn(1)
+                session.press("Return")
+                session.wait_screen(lambda i: play.banner_extent(i, "blue", row_step=4)[0] > 100,
+                                    "player 2's victory banner", timeout=60)
+                time.sleep(0.2)
+                self.assertFalse(play.banner_extent(session.grab(), "red", row_step=4)[0])
 
 if __name__ == "__main__":
     unittest.main()

@@ -33,7 +33,7 @@ TEST(options_computer, c_steps_the_level_round)
 {
     const struct {
         int level, next;
-    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {7, 1}, {-2, 1}};  // out of range counts as 0
+    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {7, 1}, {-2, 1}};  // out of range counts as 0
     for (auto &k : cases) EXPECT_EQ(next_computer_level(k.level), k.next) << k.level;
 }
 

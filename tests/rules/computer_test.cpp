@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,33 +12,9 @@
 #include "rules/move_random.h"
 #include "rules/rules.h"
 #include "rules/search.h"
+#include "rules/board_text.h"
 
 namespace {
-
-// A board written as it looks: four rows of six cells, each "a/b" for
-// player 1's and player 2's pieces or "W-n" for a wall of value -n.
-board_state board_from(const char *rows, int walls_1, int walls_2)
-{
-    board_state b;
-    empty_board(b);
-    std::istringstream in(rows);
-    for (int row = 0; row < ROWS; ++row)
-        for (int column = 0; column < COLUMNS; ++column) {
-            std::string cell;
-            in >> cell;
-            int i = cell_index(column, row);
-            if (cell[0] == 'W') {
-                b.board[i] = std::stoi(cell.substr(1));
-                continue;
-            }
-            size_t slash = cell.find('/');
-            for (int n = std::stoi(cell.substr(0, slash)); n > 0; --n) add_piece_to(b, i, 1);
-            for (int n = std::stoi(cell.substr(slash + 1)); n > 0; --n) add_piece_to(b, i, 2);
-        }
-    b.walls_left[1] = walls_1;
-    b.walls_left[2] = walls_2;
-    return b;
-}
 
 bool wins_at_once(const board_state &b, int player, board_move move)
 {

@@ -57,7 +57,8 @@ TEST(computer_setting, read_from_its_line)
         {"lower_case_no_spaces", "computer=1\n", 1},
         {"leading_spaces_capitals", "   COMPUTER = 0\n", 0},
         {"the_last_line_wins", "Computer = 1\nComputer = 3\n", 3},
-        {"out_of_range_above", "Computer = 4\n", 0},
+        {"expert", "Computer = 4\n", 4},
+        {"out_of_range_above", "Computer = 5\n", 0},
         {"out_of_range_below", "Computer = -1\n", 0},
         {"garbage", "Computer = Hard\n", 0},
         {"no_equals_leaves_it", "Computer 1\n", 2},
@@ -125,7 +126,7 @@ TEST(computer_setting, level_names_and_bounds)
         int level;
         const char *name;
         int valid;
-    } cases[] = {{0, "Random", 0}, {1, "Easy", 1}, {2, "Medium", 2}, {3, "Hard", 3}, {4, "Random", 0}, {-1, "Random", 0}};
+    } cases[] = {{0, "Random", 0}, {1, "Easy", 1}, {2, "Medium", 2}, {3, "Hard", 3}, {4, "Expert", 4}, {5, "Random", 0}, {-1, "Random", 0}};
     for (auto &k : cases) {
         EXPECT_STREQ(computer_level_name(k.level), k.name) << k.level;
         EXPECT_EQ(valid_computer_level(k.level), k.valid) << k.level;

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Level 4, "Expert": an alpha-beta search deepened one ply at a time until
+// its budget is spent, with a table of boards already searched (keyed by
+// board_key), the best move of the last depth tried first, then drops that
+// burst a cell, then moves that cut off elsewhere at the same depth
+// (killers) and moves that have cut off often (history). Near the end of a
+// game an exact search first looks for a forced win or loss. The budget is
+// time on a clock, or a count of boards played when the same board must
+// give the same move on any machine.
+#pragma once
+#include <cstdint>
+
+#include "rules/expert_eval.h"
+#include "rules/rules.h"
+
+// The time a move may take on the clock: the search stops deepening at
+// about half of it, and abandons a depth it has not finished at all of it.
+constexpr int EXPERT_THINK_MS = 250;
+
+struct expert_budget {
+    int think_ms = EXPERT_THINK_MS;
+    // Above 0: boards played instead of the clock, so that a board and a
+    // seed always give the same move.
+    long node_limit = 0;
+    // The clock, in milliseconds from any fixed start; null: the steady
+    // clock of the standard library.
+    double (*clock_ms)() = nullptr;
+    const expert_weights *weights = &EXPERT_WEIGHTS;
+    // Whether the exact search runs first when the end of a game is near.
+    bool end_solver = true;
+};
+
+struct expert_result {
+    board_move move;
+    int value;          // for the player to move; above EXPERT_WON a forced win
+    int depth_reached;  // plies of the last finished depth
+    long nodes;         // boards played
+    bool solved;        // a forced win or loss was proven
+};
+
+// Values beyond these are proven wins (or, negated, losses).
+constexpr int EXPERT_WON = 99000;
+
+// Whether a game is near enough its end for the exact search to be worth
+// its time: a board crowded with cells one short of bursting, or a player
+// down to a few pieces on a full board.
+bool end_is_near(const board_state &b);
+
+// The Expert's move for the player. `seed` orders moves of equal worth, so
+// the caller's generator decides among them; the same board, budget and
+// seed give the same move whenever the budget counts boards.
+expert_result expert_move(const board_state &b, int player, const expert_budget &budget, std::uint64_t seed);
