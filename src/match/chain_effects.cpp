@@ -63,9 +63,9 @@ void draw_chain_effects(BITMAP *dest, const chain_pass &pass, int tick)
 void show_chain_effects(const chain_pass &pass)
 {
     if (pass.won) clear_board_marks();
-    if (!any_explosion(pass.changes)) return;
+    // A pass that is not shown (a jump to a position) neither sounds nor draws.
+    if (!pass.paced || !any_explosion(pass.changes)) return;
     if (pass.pass_number >= 2) play_chain_tone(pass.pass_number, voice_pitch[pass.mover]);
-    if (!pass.paced) return;
     // The pass's frame was presented at about tick 0; each tick until the
     // clean one gets a frame with the effects, moved by the shake.
     int tick;

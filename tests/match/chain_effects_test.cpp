@@ -215,7 +215,12 @@ TEST_F(chain_effects_drawing, effects_go_on_the_composite_and_leave_the_board_la
             EXPECT_EQ(getpixel(composite, p.x + 4, p.y + 2), BLUE) << "tick " << t << " flight " << f;
         }
         screen_point c = cell_centre(cell);
-        EXPECT_EQ(getpixel(composite, c.x + burst_radius(cell, t, false), c.y), BLUE) << "tick " << t;
+        // The ring crosses the row half its radius below the centre, away
+        // from the sparks on the axes and the diagonals.
+        int r = burst_radius(cell, t, false), ring = 0;
+        for (int x = c.x + r * 7 / 10; x <= c.x + r; ++x)
+            if (getpixel(composite, x, c.y + r / 2) == BLUE) ++ring;
+        EXPECT_GT(ring, 0) << "tick " << t;
     }
     for (int y = 0; y < SCREEN_HEIGHT; ++y)
         for (int x = 0; x < SCREEN_WIDTH; ++x)
