@@ -31,7 +31,7 @@ void draw_cursor(int player, int column, int row)
 
 void hide_cursor(int, int column, int row)
 {
-    blit(board_layer, game_screen, cursor_x(column), cursor_y(row), cursor_x(column), cursor_y(row), QUADRANT_WIDTH,
+    blit(composite, game_screen, cursor_x(column), cursor_y(row), cursor_x(column), cursor_y(row), QUADRANT_WIDTH,
          QUADRANT_HEIGHT);
 }
 

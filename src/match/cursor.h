@@ -11,7 +11,7 @@ constexpr int REFUSAL_VOLUME = 100;
 // The player's piece picture over the middle of the cell, straight on the
 // screen, so the next frame refresh removes it.
 void draw_cursor(int player, int column, int row);
-// The screen under the cursor put back from the board layer.
+// The screen under the cursor put back from the frame last composed.
 void hide_cursor(int player, int column, int row);
 // A turn's frame: the fighters' stance toggles and the frame is presented.
 void refresh_turn_frame();

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "fighters/fighters.h"
+#include "match/board_marks.h"
+#include "match/chain_effects.h"
 #include "match/frame.h"
 #include "match/match_keys.h"
 #include "match/resolution.h"
@@ -34,6 +36,7 @@ void tell_moves_changed(const move_source sources[3], const match_state &m)
 
 match_outcome end_match(match_state &m, const move_source sources[3], match_end end)
 {
+    clear_board_marks();
     for (int p = 1; p <= 2; ++p)
         if (sources[p].match_ended) sources[p].match_ended(m, end);
     return {end, m.winner, m.seed, moves_of(m)};
@@ -68,7 +71,7 @@ int play_move_shown(match_state &m, int player, board_move move, bool paced)
         else
             write_status_lines(m.position);
         if (pass_hook)
-            pass_hook({changes, m.position.board, move, player, state.passes, state.result == 0});
+            pass_hook({changes, m.position.board, move, player, state.passes, state.result == 0, paced});
         if (paced) wait_ticks(PASS_TICKS);
     } while (another_pass || (paced && shift_key_held()));
     if (state.result == 0)
@@ -111,7 +114,10 @@ match_outcome play_match_with(move_source player_1, move_source player_2, std::u
 {
     apply_volumes();
     play_music(MATCH_MUSIC, true);
-    return run_match_loop(player_1, player_2, seed);
+    set_chain_pass_hook(show_chain_effects);
+    match_outcome outcome = run_match_loop(player_1, player_2, seed);
+    set_chain_pass_hook(nullptr);
+    return outcome;
 }
 
 match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed)
@@ -119,6 +125,7 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
     const move_source sources[3] = {move_source{}, player_1, player_2};
     match_state m;
     start_match_state(m, seed);
+    show_board_marks(marks_of(m));
     draw_status(m.position);
     for (;;) {
         int player = m.player_to_move;
@@ -130,6 +137,7 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
         if (asked == TURN_TAKE_BACK || asked == TURN_PUT_BACK) {
             bool changed = asked == TURN_TAKE_BACK ? take_back_to_turn(m, sources) : put_back_to_turn(m, sources);
             if (changed) {
+                show_board_marks(marks_of(m));
                 show_board_whole(m);
                 tell_moves_changed(sources, m);
                 if (m.winner != 0) {
@@ -141,7 +149,11 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
             continue;
         }
         if (!may_play(m.position.board, player, move)) return end_match(m, sources, MATCH_MOVE_REFUSED);
+        // The drop is marked, and the turn stays the mover's, through its chain reaction.
+        show_board_marks({move.cell, player, player, &m.position.board});
         int result = play_move_shown(m, player, move, true);
+        show_board_marks(marks_of(m));
+        if (result != 0) present_frame();  // the turn pointer passes to the other player
         tell_move_played(sources, m, player, move);
         if (result == 0) {
             match_outcome outcome = end_match(m, sources, MATCH_WON);

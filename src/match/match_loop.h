@@ -38,6 +38,7 @@ struct chain_pass {
     int mover;
     int pass_number;               // 1 for the move's first pass (which shows the drop)
     bool won;                      // the match is won (this pass or an earlier one)
+    bool paced;                    // the pass is shown and waited out, as in a match
 };
 // Called in every pass once its changes are drawn and sounded, the status
 // lines written and its frame presented, before the pass waits out its 7

@@ -528,17 +528,75 @@ def cursor_shown(shot, column, row, player):
     return area_matches(shot, left, top, picture)
 
 
+# The marks that help read the board: corners on the cell of the last drop
+# and a pointer by the status lines for the player to move, drawn in the
+# palette entries nearest each player's red or blue.
+PLAYER_COLOUR_WISH = {1: (63, 10, 10), 2: (16, 30, 63)}
+MARK_INSET, MARK_CORNER = 3, 9
+TURN_POINTER_W, TURN_POINTER_H, TURN_POINTER_GAP = 6, 9, 4
+
+
+def player_colour(player):
+    """The palette entry of 1..253 nearest the player's colour."""
+    palette = game_palette()
+    r, g, b = PLAYER_COLOUR_WISH[player]
+    return min(range(1, 254), key=lambda i: ((palette[i][0] - r) ** 2 + (palette[i][1] - g) ** 2
+                                             + (palette[i][2] - b) ** 2, i))
+
+
+def drop_mark_pixels():
+    """Cell-relative pixels of the last-drop corners: two pixels thick, arms
+    MARK_CORNER + 1 long, MARK_INSET inside the cell's edge."""
+    x0, y0 = MARK_INSET, MARK_INSET
+    x1, y1 = CELL_W - 1 - MARK_INSET, CELL_H - 1 - MARK_INSET
+    pixels = set()
+    for w in range(2):
+        for k in range(MARK_CORNER + 1):
+            for x, y in ((x0 + k, y0 + w), (x0 + w, y0 + k), (x1 - k, y0 + w), (x1 - w, y0 + k),
+                         (x0 + k, y1 - w), (x0 + w, y1 - k), (x1 - k, y1 - w), (x1 - w, y1 - k)):
+                pixels.add((x, y))
+    return pixels
+
+
+def drop_mark_of(shot, column, row, hidden=frozenset()):
+    """The player whose last-drop corners a screenshot shows on the cell, or
+    0; screen pixels in `hidden` (a cursor over them) are left out."""
+    cell_left, cell_top = cell_origin(column, row)
+    found = {shot.index(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()
+             if (cell_left + x, cell_top + y) not in hidden}
+    for player in (1, 2):
+        if found == {player_colour(player)}:
+            return player
+    return 0
+
+
+def turn_pointer_of(shot, line_1):
+    """The player whose turn pointer a screenshot shows by the names line
+    (the line's text given), or 0 (None when both show)."""
+    width = images()[STATUS_FONT].render(line_1, INK, BLACK).width
+    left = 320 - width // 2
+    shown = []
+    for player, x in ((1, left - TURN_POINTER_GAP - TURN_POINTER_W), (2, left + width + TURN_POINTER_GAP)):
+        # The triangle's middle column, at half height.
+        if shot.index(x + TURN_POINTER_W // 2, STATUS_LINE_1_Y + TURN_POINTER_H // 2) == player_colour(player):
+            shown.append(player)
+    return shown[0] if len(shown) == 1 else (0 if not shown else None)
+
+
 def cell_differences(shot, column, row, expected):
     """Compares a cell of a screenshot with an expectation: expected(x, y)
     gives the palette index wanted at cell-relative (x, y), or None for
-    "don't care".  The cursor's square is left out when the cursor shows.
+    "don't care".  The cursor's square is left out when the cursor shows,
+    and the last-drop corners when they show.
     Returns a list of (x, y, found, wanted), empty when all agree."""
     cell_left, cell_top = cell_origin(column, row)
     hidden = set()
     for player in (1, 2):
         if cursor_shown(shot, column, row, player):
             left, top, width, height = cursor_rectangle(column, row)
-            hidden = {(x, y) for x in range(left, left + width) for y in range(top, top + height)}
+            hidden |= {(x, y) for x in range(left, left + width) for y in range(top, top + height)}
+    if drop_mark_of(shot, column, row, hidden):
+        hidden |= {(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()}
     wrong = []
     for y in range(CELL_H):
         for x in range(CELL_W):

@@ -48,6 +48,20 @@ class MatchTest(unittest.TestCase):
             self.fail("the status lines should read %r and %r; screenshot kept as %s"
                       % (lines + (self.keep(shot, "status"),)))
 
+    def assert_marks(self, shot, marked, to_move, scores, when):
+        """The last-drop corners show on the marked cells only, in the
+        dropping player's colour, and the turn pointer by the status lines
+        for the player to move alone."""
+        for column in range(6):
+            for row in range(4):
+                self.assertEqual(play.drop_mark_of(shot, column, row), marked.get((column, row), 0),
+                                 "%s: last-drop mark on cell (%d, %d); screenshot kept as %s"
+                                 % (when, column, row, self.keep(shot, "mark")))
+        line_1, _ = play.status_lines(PLAYER_1, scores[0], PLAYER_2, scores[1], 3, 3)
+        self.assertEqual(play.turn_pointer_of(shot, line_1), to_move,
+                         "%s: the turn pointer should show for player %d; screenshot kept as %s"
+                         % (when, to_move, self.keep(shot, "pointer")))
+
     def piece(self, player):
         return play.images()[play.PIECE_PICTURE_1 if player == 1 else play.PIECE_PICTURE_2]
 
@@ -113,8 +127,11 @@ class WinningMatch(MatchTest):
             session.press("Right")
             session.press("Return")                    # player 1 on (1, 0)
             session.wait_turn(2)
+            shot = self.screenshot(session)
+            self.assert_marks(shot, {(1, 0): 1}, 2, (1, 0), "after player 1's drop")
             session.press("Return")                    # player 2 in the corner
             shot = self.screenshot(session)            # player 1's second turn
+            self.assert_marks(shot, {(0, 0): 2}, 1, (1, 1), "after player 2's drop")
             backdrop = play.backdrop_of(shot)
             self.assertIsNotNone(backdrop, "no known background; screenshot kept as %s"
                                  % self.keep(shot, "backdrop"))
