@@ -217,7 +217,9 @@ bool network_screen()
         chooser.message.clear();
         bool connected = choice == 1 ? host(chooser) : join();
         clear_keybuf();
-        forget_input();
+        // Hosting and joining take every press up to the one that ended
+        // them, so what is left came after: a second ESC typed ahead goes
+        // on back to the menu.
         if (connected) return true;
     }
 }

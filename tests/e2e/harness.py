@@ -242,6 +242,10 @@ class Xvfb:
         self.key_down(key)
         time.sleep(hold)
         self.key_up(key)
+        # No finger presses a key again within a few hundredths of a second
+        # of letting it go; the game takes a press that soon for X's key
+        # repeat, as it must.
+        time.sleep(0.06)
 
     def _xdotool_key(self, action, key):
         self._xdotool(action, key)

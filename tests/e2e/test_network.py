@@ -169,9 +169,6 @@ class NetworkTest(unittest.TestCase):
             self.assertGreaterEqual(time.monotonic() - muted, SILENCE - 1)
             s.wait_menu()
 
-    @unittest.skipIf("ASAN_OPTIONS" in os.environ,
-                     "under the address checker the game does not end on Q after refused joins; "
-                     "a known fault, left open")
     def test_joining_tells_why_it_cannot_and_keeps_the_address(self):
         port = net.free_port()
         with play.Session(env={"USER": "joiner"}) as s:
@@ -209,8 +206,6 @@ class NetworkTest(unittest.TestCase):
 
     # ------------------------------------------------------------ two real games
 
-    @unittest.skip("the rematch's character select loses the first key pressed after the "
-                   "victory glow on one side; a known fault, left open")
     def test_two_games_play_a_match_and_swap_sides_for_the_rematch(self):
         port = net.free_port()
         with session(port, "alice") as a, session(port, "bob") as b:
