@@ -23,35 +23,34 @@ constexpr int VOLUME_STEP = 5;
 constexpr int PLACE_VOLUME = 100;
 constexpr int COMPUTER_LINE_Y = 130;
 
-void draw_texts()
+void draw_texts(BITMAP *picture)
 {
     FONT *font = image_font(MAIN_FONT);
     char line[80];
-    textout_centre(game_screen, font, "Options", 320, 106, INK_COLOUR);
+    textout_centre(picture, font, "Options", 320, 106, INK_COLOUR);
     // The match's keys for taking back and putting back, small, either
     // side of the title.
     FONT *small = image_font(STATUS_FONT);
-    textout(game_screen, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
-    textout_right(game_screen, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
+    textout(picture, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
+    textout_right(picture, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
     std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
-    textout_centre(game_screen, font, line, 320, 154, INK_COLOUR);
+    textout_centre(picture, font, line, 320, 154, INK_COLOUR);
     std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);
-    textout_centre(game_screen, font, line, 320, 178, INK_COLOUR);
-    textout_centre(game_screen, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
-    textout_centre(game_screen, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
-    textout_centre(game_screen, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
+    textout_centre(picture, font, line, 320, 178, INK_COLOUR);
+    textout_centre(picture, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
+    textout_centre(picture, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
+    textout_centre(picture, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
 // The level's name changes length, so its line is cleared across the band
 // before it is written; it is drawn only when the level changed, so that
 // it never flickers.
-void draw_computer_line(FONT *font)
+void draw_computer_line(BITMAP *picture, FONT *font)
 {
     char line[80];
     std::snprintf(line, sizeof line, "Computer (use C): %s", computer_level_name(computer_level));
-    rectfill(game_screen, 1, COMPUTER_LINE_Y, SCREEN_WIDTH - 2, COMPUTER_LINE_Y + text_height(font) - 1,
-             black_index);
-    textout_centre(game_screen, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
+    rectfill(picture, 1, COMPUTER_LINE_Y, SCREEN_WIDTH - 2, COMPUTER_LINE_Y + text_height(font) - 1, black_index);
+    textout_centre(picture, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
 }
 
 // One volume step within the bounds, the volumes applied and, for the
@@ -125,6 +124,18 @@ bool take_band_press(const input_event &event, int *result)
     return is_key_press(event, KEY_ESC);
 }
 
+// The whole band, drawn over the match at every update of the display
+// while the band is shown over a network match.
+void paint_band(BITMAP *picture)
+{
+    rectfill(picture, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, black_index);
+    rect(picture, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
+    int mode_before = text_mode(black_index);
+    draw_texts(picture);
+    draw_computer_line(picture, image_font(MAIN_FONT));
+    text_mode(mode_before);
+}
+
 }  // namespace
 
 int step_volume(int volume, int change)
@@ -152,9 +163,9 @@ void options_overlay(int *result)
     // other side left or went silent, so that the turn can say so.
     bool over_network = game_mode == NETWORK_GAME && link_status() == LINK_OPEN;
     while (!back_to_game && *result == OPTIONS_GO_ON && !(over_network && link_status() != LINK_OPEN)) {
-        draw_texts();
+        draw_texts(game_screen);
         if (shown_level != computer_level) {
-            draw_computer_line(image_font(MAIN_FONT));
+            draw_computer_line(game_screen, image_font(MAIN_FONT));
             shown_level = computer_level;
         }
         input_event event;
@@ -164,3 +175,25 @@ void options_overlay(int *result)
     wait_key_released(KEY_ESC);
     wait_buttons_released();
 }
+
+void show_options_band_over_match()
+{
+    set_display_overlay(paint_band);
+    update_display();
+}
+
+bool take_options_band_presses(int *result)
+{
+    *result = OPTIONS_GO_ON;
+    bool back_to_game = false;
+    input_event event;
+    while (!back_to_game && *result == OPTIONS_GO_ON && next_input(event))
+        back_to_game = take_band_press(event, result);
+    if (back_to_game || *result != OPTIONS_GO_ON || link_status() != LINK_OPEN) {
+        hide_options_band_over_match();
+        return false;
+    }
+    return true;
+}
+
+void hide_options_band_over_match() { set_display_overlay(nullptr); }

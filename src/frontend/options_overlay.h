@@ -9,6 +9,15 @@ enum options_result { OPTIONS_GO_ON = 0, OPTIONS_TO_MENU = 1, OPTIONS_QUIT = 2 }
 // or (with 0) as soon as the network game it was opened in has ended.
 void options_overlay(int *result);
 
+// Over a network match the band is not a screen of its own: the other
+// side's moves go on playing beneath it. Shown, it is drawn over every
+// frame; its presses are taken whenever the match looks (false once ESC,
+// R or Q closed it, or the network game ended, with the choice in *result
+// as above); hidden, the match must draw its frame again.
+void show_options_band_over_match();
+bool take_options_band_presses(int *result);
+void hide_options_band_over_match();
+
 // One volume step: +5 only from 250 or less, -5 only from 5 or more.
 int step_volume(int volume, int change);
 

@@ -4,7 +4,6 @@
 #include "fighters/fighters.h"
 #include "match/board.h"
 #include "match/frame.h"
-#include "match/match_keys.h"
 #include "match/options_band.h"
 #include "present/assets.h"
 #include "present/display.h"
@@ -63,7 +62,9 @@ void walk_cursor(int player, int from_column, int from_row, int to_column, int t
         else
             row += to_row > row ? 1 : -1;
         wait_ticks(HOP_TICKS);
-        if (escape_pressed()) open_options_band(result);
+        int asked;
+        take_band_keys(&asked);
+        if (asked != OPTIONS_BACK_TO_GAME) *result = asked;
     }
 }
 

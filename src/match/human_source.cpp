@@ -190,6 +190,13 @@ int play_human_turn(const match_state &m, int player, board_move &move)
     // walk) are not for it, but for ESC and a request to take back or put
     // back, which wait for this turn; a key still down from the last drop
     // makes no press until it is let go and pressed again.
+    // A band shown over the match while the other side's move played is
+    // still open: the turn begins in it.
+    if (band_over_match_shown()) {
+        int asked = finish_band_over_match();
+        refresh_turn_frame();
+        if (asked != OPTIONS_BACK_TO_GAME) return asked;
+    }
     int waiting_request = 0;
     bool options_asked = false;
     input_event early;

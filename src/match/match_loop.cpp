@@ -8,6 +8,7 @@
 #include "match/chain_effects.h"
 #include "match/frame.h"
 #include "match/match_keys.h"
+#include "match/options_band.h"
 #include "match/resolution.h"
 #include "match/status.h"
 #include "match/victory.h"
@@ -37,6 +38,7 @@ void tell_moves_changed(const move_source sources[3], const match_state &m)
 match_outcome end_match(match_state &m, const move_source sources[3], match_end end)
 {
     clear_board_marks();
+    hide_band_over_match();
     for (int p = 1; p <= 2; ++p)
         if (sources[p].match_ended) sources[p].match_ended(m, end);
     return {end, m.winner, m.seed, moves_of(m)};

@@ -3,7 +3,6 @@
 
 #include "match/cursor.h"
 #include "match/human_source.h"
-#include "match/match_keys.h"
 #include "match/options_band.h"
 #include "net/link.h"
 #include "net/protocol.h"
@@ -45,19 +44,20 @@ bool take_remote_move(const match_state &m, int player, board_move &move)
 }
 
 // The other computer's turn: the fighters keep their stance while its move
-// is on the way, ESC opens the options band (the match goes on: the move
-// is taken as soon as the band closes), F1 saves the screen. The move,
-// once it came and was checked, walks and drops as a computer's does.
+// is on the way, ESC shows the options band over the match (which goes on
+// beneath it: the move walks and drops under the band), F1 saves the
+// screen. The move, once it came and was checked, walks and drops as a
+// computer's does.
 int remote_turn(const match_state &m, int player, board_move &move)
 {
     start_step();
     while (!take_remote_move(m, player, move)) {
         if (link_status() != LINK_OPEN) return TURN_TO_MENU;
-        if (escape_pressed()) {
-            int result;
-            open_options_band(&result);
-            if (result != OPTIONS_BACK_TO_GAME) return result;
-        }
+        bool band_was_shown = band_over_match_shown();
+        int result;
+        take_band_keys(&result);
+        if (result != OPTIONS_BACK_TO_GAME) return result;
+        if (band_was_shown && !band_over_match_shown()) refresh_turn_frame();
         if (key_held(KEY_F1)) save_screenshot();
         if (step_ticks() >= STANCE_TICKS) {
             refresh_turn_frame();

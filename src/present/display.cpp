@@ -32,6 +32,7 @@ struct shown_picture {
 
 picture_place place = {1, 0, 0};
 std::chrono::steady_clock::time_point last_update;
+display_overlay overlay = nullptr;
 BITMAP *scaled = nullptr;  // the picture at the display's depth and scale
 
 // The palette entries that changed since the last look; their display
@@ -157,11 +158,14 @@ void keep_display_up()
     if (std::chrono::steady_clock::now() - last_update >= std::chrono::microseconds(1000000 / 70)) update_display();
 }
 
+void set_display_overlay(display_overlay paint) { overlay = paint; }
+
 void update_display()
 {
     last_update = std::chrono::steady_clock::now();
     look_after_pointer(switch_display_if_asked());
     if (!game_screen || !scaled) return;
+    if (overlay) overlay(game_screen);
     uint64_t changed[4] = {};
     take_palette_changes(changed);
     due_band band;

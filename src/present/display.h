@@ -29,6 +29,13 @@ void update_display();
 // where a look every few milliseconds would cost more than it shows.
 void keep_display_up();
 
+// A picture kept over whatever the screen draws beneath it: the painter
+// draws it on game_screen at every update, before the picture is shown, so
+// a frame drawn under it never shows without it. Null takes it away (the
+// screen beneath must then draw its own picture again).
+using display_overlay = void (*)(BITMAP *picture);
+void set_display_overlay(display_overlay paint);
+
 // The display was (re)opened: the picture lies there now, and all of it is
 // drawn again at the next update. release_scaled_picture lets go of the
 // scaled copy before the display it belongs to closes.

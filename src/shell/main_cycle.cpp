@@ -95,6 +95,8 @@ void run_network_game()
 void run_main_cycle()
 {
     set_options_band(options_overlay);
+    set_options_band_over_match(
+        {show_options_band_over_match, take_options_band_presses, hide_options_band_over_match});
     if (!matches_to_replay.empty()) replay_recorded_matches();
     for (;;) {
         if (!main_menu()) normal_exit();

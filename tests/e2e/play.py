@@ -560,27 +560,36 @@ def drop_mark_pixels():
     return pixels
 
 
+def shows_index(picture, x, y, index):
+    """Whether a pixel holds a palette index: exactly in an F1 screenshot,
+    by its colour on the screen in a grab."""
+    if isinstance(picture, h.Pcx):
+        return picture.index(x, y) == index
+    return picture.pixel(x, y) == screen_colour(index)
+
+
 def drop_mark_of(shot, column, row, hidden=frozenset()):
-    """The player whose last-drop corners a screenshot shows on the cell, or
-    0; screen pixels in `hidden` (a cursor over them) are left out."""
+    """The player whose last-drop corners a screenshot (or a grab) shows on
+    the cell, or 0; screen pixels in `hidden` (a cursor over them) are left
+    out."""
     cell_left, cell_top = cell_origin(column, row)
-    found = {shot.index(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()
-             if (cell_left + x, cell_top + y) not in hidden}
+    pixels = [(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()
+              if (cell_left + x, cell_top + y) not in hidden]
     for player in (1, 2):
-        if found == {player_colour(player)}:
+        if all(shows_index(shot, x, y, player_colour(player)) for x, y in pixels):
             return player
     return 0
 
 
 def turn_pointer_of(shot, line_1):
-    """The player whose turn pointer a screenshot shows by the names line
+    """The player whose turn pointer a screenshot (or a grab) shows by the names line
     (the line's text given), or 0 (None when both show)."""
     width = images()[STATUS_FONT].render(line_1, INK, BLACK).width
     left = 320 - width // 2
     shown = []
     for player, x in ((1, left - TURN_POINTER_GAP - TURN_POINTER_W), (2, left + width + TURN_POINTER_GAP)):
         # The triangle's middle column, at half height.
-        if shot.index(x + TURN_POINTER_W // 2, STATUS_LINE_1_Y + TURN_POINTER_H // 2) == player_colour(player):
+        if shows_index(shot, x + TURN_POINTER_W // 2, STATUS_LINE_1_Y + TURN_POINTER_H // 2, player_colour(player)):
             shown.append(player)
     return shown[0] if len(shown) == 1 else (0 if not shown else None)
 

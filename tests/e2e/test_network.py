@@ -102,6 +102,30 @@ class NetworkTest(unittest.TestCase):
             peer.do("send leave")
             self.wait_ending(s, "guest has left the game")
 
+    def test_the_options_band_stays_while_the_other_sides_move_plays_beneath_it(self):
+        port = net.free_port()
+        with session(port, "hoster") as s, net.Peer() as peer:
+            s.wait_menu()
+            self.host_and_greet(s, peer, port)
+            s.press("Down")
+            s.press("Return")                                   # move 1: a2
+            peer.expect("received move 1 a2 ")
+            peer.expect("digest ok")
+            s.press("Escape")                                   # the guest's turn: the band
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
+            peer.do("play 2 f4")                                # below the band
+            line_1, _ = play.status_lines("hoster", 0, "guest", 0, 3, 3)
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220) and
+                          play.drop_mark_of(i, 5, 3) == 2 and play.turn_pointer_of(i, line_1) == 1,
+                          "the guest's drop on f4 and the turn passed, under the band")
+            s.press("Right")                                    # the band still takes its keys
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 225), "the effects volume raised")
+            s.press("Escape")
+            s.wait_turn(1)
+            s.press("Return")                                   # move 3: a1, the match goes on
+            peer.expect("received move 3 a1 ")
+            peer.expect("digest ok")
+
     def test_broken_and_out_of_place_messages_end_the_game_and_it_plays_on(self):
         cases = [
             # (name, what the peer does once the match is on, disconnect reason, text)
