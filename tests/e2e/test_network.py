@@ -61,19 +61,23 @@ class NetworkTest(unittest.TestCase):
         s.wait_board()
         s.wait_turn(1)
 
+    def host_greet_and_play_a2(self, s, peer, port):
+        """From the menu to the match, and the game's first move, a2, sent
+        with a digest the peer finds right."""
+        s.wait_menu()
+        self.host_and_greet(s, peer, port)
+        s.press("Down")
+        s.press("Return")                                       # move 1: a2
+        move = peer.expect("received move")
+        self.assertRegex(move, r"^received move 1 a2 [0-9a-f]{16}$")
+        peer.expect("digest ok")
+
     # ------------------------------------------------------------ scripted peer
 
     def test_a_scripted_guest_plays_a_match_and_leaves_in_the_rematch(self):
         port = net.free_port()
         with session(port, "hoster") as s, net.Peer() as peer:
-            s.wait_menu()
-            self.host_and_greet(s, peer, port)
-
-            s.press("Down")
-            s.press("Return")                                   # move 1: a2
-            move = peer.expect("received move")
-            self.assertRegex(move, r"^received move 1 a2 [0-9a-f]{16}$")
-            peer.expect("digest ok")
+            self.host_greet_and_play_a2(s, peer, port)
             peer.do("play 2 a1")                                # move 2 arrives
             s.wait_turn(1)
             shot = s.screenshot()
@@ -105,12 +109,7 @@ class NetworkTest(unittest.TestCase):
     def test_the_options_band_stays_while_the_other_sides_move_plays_beneath_it(self):
         port = net.free_port()
         with session(port, "hoster") as s, net.Peer() as peer:
-            s.wait_menu()
-            self.host_and_greet(s, peer, port)
-            s.press("Down")
-            s.press("Return")                                   # move 1: a2
-            peer.expect("received move 1 a2 ")
-            peer.expect("digest ok")
+            self.host_greet_and_play_a2(s, peer, port)
             s.press("Escape")                                   # the guest's turn: the band
             s.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
             peer.do("play 2 f4")                                # below the band
