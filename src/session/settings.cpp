@@ -129,7 +129,7 @@ std::string last_peer_address;
 void read_peer_setting_from(FILE *file)
 {
     each_setting_line(file, [](const char *p) {
-        const char *equals = *p == 'P' || *p == 'p' ? std::strchr(p, '=') : nullptr;
+        const char *equals = starts_with_word(p, "peer") ? std::strchr(p, '=') : nullptr;
         if (!equals) return;
         const char *c = equals + 1;
         while (*c == ' ') ++c;
