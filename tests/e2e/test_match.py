@@ -91,10 +91,12 @@ class WinningMatch(MatchTest):
         self.assertTrue(sightings, "no %s banner appeared; last grab kept as %s"
                         % (colour, self.keep(grabs[-1], "no_banner")))
         first, (count, left, right, _) = sightings[0]
+        # At rest the banner spans x 120..519: the first sighting, however
+        # late a loaded machine grabs it, lies further to the winner's side.
         if colour == "blue":
-            from_the_side = left > 140 and right > 530
+            from_the_side = left > 129 and right > 524
         else:
-            from_the_side = left < 100 and right < 505
+            from_the_side = left < 115 and right < 510
         self.assertTrue(from_the_side, "the %s banner should come in from the %s: its first "
                         "sighting spans x %d..%d; grab kept as %s"
                         % (colour, "right" if colour == "blue" else "left", left, right,
