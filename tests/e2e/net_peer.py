@@ -49,11 +49,19 @@ class Peer:
         self.process = subprocess.Popen(
             [h.tool("net_peer")], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
             text=True, bufsize=1, start_new_session=True)
-        threading.Thread(target=self._read, daemon=True).start()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
         return self
 
     def __exit__(self, *exc):
         h._kill_group(self.process)
+        self.process.wait(timeout=10)
+        self.reader.join(timeout=5)
+        for pipe in (self.process.stdin, self.process.stdout):
+            try:
+                pipe.close()
+            except OSError:
+                pass  # a peer killed mid-write leaves a broken pipe behind
         return False
 
     def _read(self):
