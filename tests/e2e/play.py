@@ -535,7 +535,7 @@ def cursor_shown(shot, column, row, player):
 # The marks that help read the board: corners on the cell of the last drop
 # and a pointer by the status lines for the player to move, drawn in the
 # palette entries nearest each player's red or blue.
-PLAYER_COLOUR_WISH = {1: (63, 10, 10), 2: (16, 30, 63)}
+PLAYER_COLOUR_WISH = {1: (46, 10, 12), 2: (16, 30, 63)}
 MARK_INSET, MARK_CORNER = 3, 9
 TURN_POINTER_W, TURN_POINTER_H, TURN_POINTER_GAP = 6, 9, 4
 
