@@ -15,6 +15,7 @@
 #include "fighters/roster.h"
 #include "palette.h"
 #include "present/allegro.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "review_png.h"
@@ -55,11 +56,13 @@ void play_attack(BITMAP *sheet, int mover)
         draw_tile(sheet, n++, label);
     } while (i != 0);
     fighters[other].frame = REELING_FRAME;
+    step_back_from_winner(other, {fighters[mover].frame});
     draw_tile(sheet, n++, "loser reels");
     put_fighters_on_ground();
     fighters[other].frame = KNOCKED_DOWN_FRAME;
     fighters[other].foot_line = GROUND_LINE + knock_down_offset[other];
     fighters[mover].frame = STANCE_FRAME_A;
+    step_back_from_winner(other, {STANCE_FRAME_A, VICTORY_FRAME});
     draw_tile(sheet, n++, "knocked down");
     fighters[mover].frame = VICTORY_FRAME;
     draw_tile(sheet, n++, "victory");
@@ -101,10 +104,12 @@ int main(int argc, char **argv)
     install_allegro(SYSTEM_NONE, &errno, atexit);
     set_color_depth(8);
     PALETTE p;
+    // The attack steps sound their blows, which the game takes from images.dat.
+    images = load_datafile("images.dat");
     BITMAP *picture = load_pcx("back1.pcx", p);
     composite = create_bitmap(640, 480);
     backdrop = create_bitmap(640, 480);
-    if (!picture || !composite || !backdrop) return 1;
+    if (!images || !picture || !composite || !backdrop) return 1;
     stretch_blit(picture, backdrop, 0, 0, 320, 240, 0, 0, 640, 480);
     destroy_bitmap(picture);
     for (int c = 0; c < ROSTER_SIZE; ++c) {

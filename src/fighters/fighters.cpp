@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fighters/fighters.h"
 
+#include <algorithm>
+
 #include "fighters/fight_sounds.h"
 
 #include "present/allegro.h"
@@ -71,11 +73,66 @@ int fighter_left_x(int player, int frame_width)
 
 int fighter_top_y(int player, int frame_height) { return fighters[player].foot_line - frame_height; }
 
+namespace {
+
+BITMAP *frame_bitmap(int player, int frame) { return static_cast<BITMAP *>(character_datafile[player][frame].dat); }
+
+// The leftmost and rightmost painted screen x of a fighter in row y when it
+// shows the given frame where it stands; false when the row holds none of
+// it (rows from the ground line down are never drawn).
+bool painted_span(int player, int frame, int y, int &left, int &right)
+{
+    BITMAP *b = frame_bitmap(player, frame);
+    int top = fighter_top_y(player, b->h);
+    if (y < top || y >= top + b->h || y >= GROUND_LINE) return false;
+    int first = -1, last = -1;
+    for (int x = 0; x < b->w; ++x)
+        if (getpixel(b, x, y - top) != 0) {
+            if (first < 0) first = x;
+            last = x;
+        }
+    if (first < 0) return false;
+    int x0 = fighter_left_x(player, b->w);
+    left = x0 + first;
+    right = x0 + last;
+    return true;
+}
+
+}  // namespace
+
+int overlap_with_winner(int loser, int winner_frame)
+{
+    int winner = other_player(loser);
+    if (!character_datafile[loser] || !character_datafile[winner]) return 0;
+    int depth = 0;
+    for (int y = 0; y < GROUND_LINE; ++y) {
+        int winner_left, winner_right, loser_left, loser_right;
+        if (!painted_span(winner, winner_frame, y, winner_left, winner_right) ||
+            !painted_span(loser, fighters[loser].frame, y, loser_left, loser_right))
+            continue;
+        depth = std::max(depth, loser == 2 ? winner_right - loser_left + 1 : loser_right - winner_left + 1);
+    }
+    return depth;
+}
+
+void step_back_from_winner(int loser, std::initializer_list<int> winner_frames)
+{
+    int depth = 0;
+    for (int frame : winner_frames) depth = std::max(depth, overlap_with_winner(loser, frame));
+    fighters[loser].anchor_x += loser == 1 ? -depth : depth;
+}
+
 void draw_fighters()
 {
+    // The status lines begin at the ground line: a fighter lying lower
+    // than the ground sinks behind them.
+    int clip_left, clip_top, clip_right, clip_bottom;
+    get_clip_rect(composite, &clip_left, &clip_top, &clip_right, &clip_bottom);
+    set_clip_rect(composite, clip_left, clip_top, clip_right, std::min(clip_bottom, GROUND_LINE - 1));
     for (int player = 1; player <= 2; ++player) {
         if (!character_datafile[player]) continue;
-        BITMAP *frame = static_cast<BITMAP *>(character_datafile[player][fighters[player].frame].dat);
+        BITMAP *frame = frame_bitmap(player, fighters[player].frame);
         draw_sprite(composite, frame, fighter_left_x(player, frame->w), fighter_top_y(player, frame->h));
     }
+    set_clip_rect(composite, clip_left, clip_top, clip_right, clip_bottom);
 }

@@ -8,7 +8,9 @@ namespace {
 struct colour_wish {
     int r, g, b;
 };
-constexpr colour_wish STRONG[3] = {{0, 0, 0}, {63, 10, 10}, {16, 30, 63}};
+// Player 1's strong shade is the lit red of its gem: a brighter, purer red
+// would land on the orange of fire, which reads as neither player.
+constexpr colour_wish STRONG[3] = {{0, 0, 0}, {46, 10, 12}, {16, 30, 63}};
 constexpr colour_wish LIGHT[3] = {{0, 0, 0}, {63, 42, 36}, {44, 54, 63}};
 
 int colour_of(const colour_wish &w) { return nearest_palette_entry(game_palette(), w.r, w.g, w.b); }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "fighters/fighters.h"
 #include "match/frame.h"
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -19,6 +20,10 @@ void format_status_lines(const board_state &b, char line_1[STATUS_LINE_SIZE], ch
                   "     Walls:  %d                                        Walls: %d      ", b.walls_left[1],
                   b.walls_left[2]);
 }
+
+// The fighters are drawn only above the ground line: nothing of them ever
+// covers the lines.
+static_assert(STATUS_LINE_1_Y >= GROUND_LINE);
 
 namespace {
 

@@ -417,12 +417,14 @@ class Session:
     def wait_menu(self, timeout=h.START_TIMEOUT):
         return self.wait_screen(menu_shown, "the main menu", timeout)
 
-    def start_two_player_match(self, second_character_steps=1):
-        """From the menu: "2", player 1 takes Kirr Li, player 2 moves right
-        the given number of times and confirms; waits for the board."""
+    def start_two_player_match(self, second_character_steps=1, first_character_steps=0):
+        """From the menu: "2", player 1 moves right the given number of times
+        from Kirr Li and confirms, player 2 the same; waits for the board."""
         self.press("2")
         self.wait_screen(lambda i: select_shown(i) and select_name_shown(i, 1, ROSTER_NAMES[0]),
                          "character select waiting for player 1")
+        for _ in range(first_character_steps):
+            self.press("Right")
         self.press("Return")
         self.wait_screen(lambda i: select_name_shown(i, 2, ROSTER_NAMES[0]),
                          "character select waiting for player 2")
@@ -533,7 +535,7 @@ def cursor_shown(shot, column, row, player):
 # The marks that help read the board: corners on the cell of the last drop
 # and a pointer by the status lines for the player to move, drawn in the
 # palette entries nearest each player's red or blue.
-PLAYER_COLOUR_WISH = {1: (63, 10, 10), 2: (16, 30, 63)}
+PLAYER_COLOUR_WISH = {1: (46, 10, 12), 2: (16, 30, 63)}
 MARK_INSET, MARK_CORNER = 3, 9
 TURN_POINTER_W, TURN_POINTER_H, TURN_POINTER_GAP = 6, 9, 4
 
@@ -674,28 +676,16 @@ def status_shown(shot, line_1, line_2):
     return True
 
 
-def status_line_on_screen(image, text, top, hidden=None):
-    """Whether a grab shows one status line at the given y; hidden is a
-    range of screen columns left out (where a knocked-down fighter lies over
-    the lines)."""
+def status_line_on_screen(image, text, top):
+    """Whether a grab shows one status line at the given y."""
     left, picture = centred_text(images()[STATUS_FONT], text, INK, BLACK)
-    expected = expected_rgb(picture)
-    shown = [x for x in range(picture.width) if hidden is None or left + x not in hidden]
-    for y in range(picture.height):
-        start = ((top + y) * image.width + left) * 3
-        found = image.rgb[start:start + picture.width * 3]
-        if hidden is None:
-            if found != expected[y]:
-                return False
-        elif any(found[3 * x:3 * x + 3] != expected[y][3 * x:3 * x + 3] for x in shown):
-            return False
-    return True
+    return shows_picture(image, left, top, picture)
 
 
-def status_on_screen(image, line_1, line_2, hidden=None):
+def status_on_screen(image, line_1, line_2):
     """The same as status_shown, for a screen grab."""
-    return status_line_on_screen(image, line_1, STATUS_LINE_1_Y, hidden) and \
-        status_line_on_screen(image, line_2, STATUS_LINE_2_Y, hidden)
+    return status_line_on_screen(image, line_1, STATUS_LINE_1_Y) and \
+        status_line_on_screen(image, line_2, STATUS_LINE_2_Y)
 
 
 def sprite_differences(shot, left, top, picture, covered=lambda x, y: False):
@@ -734,6 +724,21 @@ def fighters_shown(shot, character_1, character_2):
                 sprite_differences(shot, 248, 440 - left.height, left, under_right) == 0:
             return True
     return False
+
+
+def painted_pixels(left, top, picture, bottom=480):
+    """The screen pixels a picture drawn as a sprite at (left, top) paints
+    above row bottom: {(x, y): palette index}."""
+    return {(left + x, top + y): picture.index(x, y)
+            for y in range(max(0, min(picture.height, bottom - top)))
+            for x in range(picture.width) if picture.index(x, y)}
+
+
+def sprite_on_screen(image, left, top, picture, bottom=480):
+    """Whether a grab shows every pixel a sprite paints above row bottom."""
+    colours = [screen_colour(i) for i in range(256)]
+    return all(image.pixel(x, y) == colours[index]
+               for (x, y), index in painted_pixels(left, top, picture, bottom).items())
 
 
 # ---------------------------------------------------------------- character select

@@ -14,7 +14,6 @@ import play  # noqa: E402
 # Computer turns take 15 ticks a hop and a random match many turns.
 DEMO_TIMEOUT = 400.0
 NAMES = play.ROSTER_NAMES
-FIGHTERS = range(248, 392)
 
 
 def glowing_banner(image):
@@ -67,17 +66,17 @@ class Demonstration(unittest.TestCase):
                     time.sleep(0.5)
 
             # The status lines under the banner name the two characters and
-            # leave the loser without pieces; the fighters between x 248 and
-            # 392 may lie over them.
+            # leave the loser without pieces; nothing of the fighters covers
+            # them.
             names = (NAMES[characters[0]], NAMES[characters[1]])
             scores = [(score, 0) if winner == "red" else (0, score) for score in range(1, 100)]
             walls = [(w1, w2) for w1 in range(4) for w2 in range(4)]
             found_1 = [pair for pair in scores if play.status_line_on_screen(
                 image, play.status_lines(names[0], pair[0], names[1], pair[1], 0, 0)[0],
-                play.STATUS_LINE_1_Y, FIGHTERS)]
+                play.STATUS_LINE_1_Y)]
             found_2 = [pair for pair in walls if play.status_line_on_screen(
                 image, play.status_lines("", 0, "", 0, pair[0], pair[1])[1],
-                play.STATUS_LINE_2_Y, FIGHTERS)]
+                play.STATUS_LINE_2_Y)]
             self.assertTrue(found_1 and found_2,
                             "the status lines should name %s and %s, the %s player's score "
                             "0, and show the walls left; grab kept as %s"

@@ -206,6 +206,63 @@ class WinningMatch(MatchTest):
             self.assertEqual(session.folder.read("kirr.ini"), WRITTEN % (220, 220))
 
 
+class FinalPoses(MatchTest):
+    """Bob against Bob: his kneeling knocked-down frame is the widest and
+    reaches toward the other fighter. Once the banner glows, the winner
+    stands whole in its victory frame at its place, the loser kneels whole
+    above the ground somewhat back from it, no pixel of one lies on the
+    other, and nothing of either covers the status lines."""
+
+    BOB = 3
+
+    def check_final_poses(self, session, winner, scores):
+        colour = "red" if winner == 1 else "blue"
+        image = session.wait_screen(lambda i: play.banner_extent(i, colour, row_step=8)[3] - {0},
+                                    "the %s banner glowing" % colour, timeout=30)
+        lines = play.status_lines("Bob", scores[0], "Bob", scores[1], 3, 3)
+        self.assertTrue(play.status_on_screen(image, *lines),
+                        "the status lines should read %r and %r, untouched by the fighters; "
+                        "grab kept as %s" % (lines + (self.keep(image, "strip"),)))
+
+        loser = 3 - winner
+        files = play.ROSTER_FILES[self.BOB]
+        standing = play.datafile(files[winner - 1])[5]
+        kneeling = play.datafile(files[loser - 1])[4]
+        standing_left = 248 if winner == 1 else 392 - standing.width
+        standing_top = 440 - standing.height
+        self.assertTrue(play.sprite_on_screen(image, standing_left, standing_top, standing),
+                        "player %d should stand whole in the victory frame; grab kept as %s"
+                        % (winner, self.keep(image, "winner")))
+
+        kneeling_top = 440 + 8 - kneeling.height
+        home = 248 if loser == 1 else 392 - kneeling.width
+        places = [home - step if loser == 1 else home + step for step in range(60)]
+        found = [x for x in places if play.sprite_on_screen(image, x, kneeling_top, kneeling, 440)]
+        self.assertTrue(found, "player %d should kneel whole above the ground, at most 60 pixels "
+                        "back from its place; grab kept as %s" % (loser, self.keep(image, "loser")))
+        shared = play.painted_pixels(standing_left, standing_top, standing).keys() & \
+            play.painted_pixels(found[0], kneeling_top, kneeling, 440).keys()
+        self.assertFalse(shared, "the two fighters share %d pixels, first %s; grab kept as %s"
+                         % (len(shared), sorted(shared)[:3], self.keep(image, "overlap")))
+
+    def test_after_a_win_of_either_player(self):
+        # (winner, the drops from the first turn on as Right presses before
+        # Enter, the scores at the end)
+        cases = [(1, [1, 0, 0], (3, 0)),    # player 2's corner piece taken
+                 (2, [0, 0], (0, 2))]       # player 1's corner piece taken
+        for winner, drops, scores in cases:
+            with self.subTest(winner=winner), play.Session() as session:
+                session.wait_menu()
+                session.start_two_player_match(self.BOB, self.BOB)
+                for turn, rights in enumerate(drops):
+                    if turn:
+                        session.wait_turn(1 + turn % 2)
+                    for _ in range(rights):
+                        session.press("Right")
+                    session.press("Return")
+                self.check_final_poses(session, winner, scores)
+
+
 class HumanTurnKeys(MatchTest):
     def test_refusals_held_keys_and_a_wall_absorbing_a_thrown_piece(self):
         with play.Session() as session:
@@ -297,7 +354,7 @@ class HumanTurnKeys(MatchTest):
                                  "grab kept as %s" % (what, column, row, len(wrong), wrong[:3],
                                                       self.keep(image, "capture")))
             final = play.status_lines(PLAYER_1, 0, PLAYER_2, 2, 2, 3)
-            self.assertTrue(play.status_on_screen(image, *final, hidden=range(248, 392)),
+            self.assertTrue(play.status_on_screen(image, *final),
                             "under the banner the status lines should read %r and %r; grab "
                             "kept as %s" % (final + (self.keep(image, "final"),)))
 

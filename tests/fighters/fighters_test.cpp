@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <tuple>
 
 #include "match/board.h"
 #include "match/resolution.h"
@@ -301,13 +302,13 @@ TEST_F(fighter_test, draw_fighters_puts_each_frame_on_its_foot_line_and_outer_ed
         box one = find_colour(frame_colour(1, k.frame_1)), two = find_colour(frame_colour(2, k.frame_2));
         EXPECT_EQ(one.left, 248) << k.name;
         EXPECT_EQ(one.right, 248 + w1 - 1) << k.name;
-        EXPECT_EQ(one.bottom, std::min(k.foot_1, SCREEN_HEIGHT) - 1) << k.name;
+        EXPECT_EQ(one.bottom, std::min(k.foot_1, GROUND_LINE) - 1) << k.name << ": nothing below the ground";
         EXPECT_EQ(one.top, k.foot_1 - h1) << k.name;
         EXPECT_EQ(two.right, 391) << k.name;
         EXPECT_EQ(two.left, 392 - w2) << k.name;
         EXPECT_EQ(two.bottom, k.foot_2 - 1) << k.name;
         EXPECT_EQ(two.top, k.foot_2 - h2) << k.name;
-        EXPECT_EQ(one.pixels, w1 * h1) << k.name;
+        EXPECT_EQ(one.pixels, w1 * (h1 - std::max(0, k.foot_1 - GROUND_LINE))) << k.name;
         EXPECT_EQ(two.pixels, w2 * h2) << k.name;
     }
 }
@@ -354,6 +355,98 @@ TEST_F(fighter_test, colour_0_of_a_frame_is_transparent)
     EXPECT_EQ(one.left, 248 + 30);
     EXPECT_EQ(one.pixels, 30 * 60);
     EXPECT_EQ(getpixel(composite, 248, 400), COMPOSITE_START_COLOUR);
+}
+
+// A fighter lower than the ground leaves the rows of the status lines as
+// they were; the clip ends with the fighters.
+TEST_F(fighter_test, nothing_of_a_fighter_is_drawn_from_the_ground_line_down)
+{
+    fake_datafile &d1 = character_data[1], &d2 = character_data[2];
+    d1.objects[4] = fake_bitmap(d1, 60, 50, 145);
+    d2.objects[4] = fake_bitmap(d2, 60, 50, 146);
+    const struct {
+        int foot_1, foot_2;
+    } cases[] = {{448, 440}, {440, 444}, {470, 479}};
+    for (auto &k : cases) {
+        clear_to_color(composite, COMPOSITE_START_COLOUR);
+        fighters[1] = {FIGHTER_1_ANCHOR_X, k.foot_1, 4};
+        fighters[2] = {FIGHTER_2_ANCHOR_X, k.foot_2, 4};
+        draw_fighters();
+        box one = find_colour(145), two = find_colour(146);
+        EXPECT_EQ(one.bottom, GROUND_LINE - 1) << k.foot_1;
+        EXPECT_EQ(two.bottom, GROUND_LINE - 1) << k.foot_2;
+        EXPECT_EQ(one.pixels, 60 * (GROUND_LINE - (k.foot_1 - 50))) << k.foot_1;
+        EXPECT_EQ(two.pixels, 60 * (GROUND_LINE - (k.foot_2 - 50))) << k.foot_2;
+        putpixel(composite, 10, 470, 147);
+        EXPECT_EQ(getpixel(composite, 10, 470), 147) << "the composite stays clipped";
+    }
+}
+
+// The winner's frame and the loser's, each painted in one rectangle (the
+// rest transparent): the loser's outer edge moves out by the deepest
+// overlap of the rows both paint above the ground, and no further.
+TEST_F(fighter_test, the_loser_steps_back_just_clear_of_the_winner)
+{
+    struct painted {
+        int w, h, left, right, top, bottom;  // frame size; painted part as on the left, facing right
+    };
+    const struct {
+        const char *name;
+        int loser;
+        painted winner_frame, loser_frame;
+        int winner_foot, loser_foot;
+        int moved;  // outward
+    } cases[] = {
+        {"apart", 2, {60, 80, 0, 59, 0, 79}, {70, 80, 0, 69, 0, 79}, 440, 440, 0},
+        {"wide frames whose painted parts do not meet", 1, {90, 80, 0, 49, 0, 79}, {90, 80, 0, 49, 0, 79}, 440, 440, 0},
+        {"loser on the right, 10 pixels in", 2, {80, 80, 0, 79, 0, 79}, {74, 80, 0, 73, 0, 79}, 440, 440, 10},
+        {"loser on the left, reached by an arm", 1, {100, 90, 0, 99, 10, 14}, {60, 80, 0, 59, 0, 79}, 440, 440, 16},
+        {"winner in the air above the loser", 2, {100, 40, 0, 99, 0, 39}, {100, 30, 0, 99, 0, 29}, 380, 440, 0},
+        {"loser wholly below the ground", 2, {80, 20, 0, 79, 0, 19}, {100, 30, 0, 99, 0, 29}, 440, 470, 0},
+        {"loser partly below the ground", 2, {80, 20, 0, 79, 0, 19}, {100, 30, 0, 99, 0, 29}, 440, 468, 36},
+    };
+    const int WINNER_INK = 148, LOSER_INK = 149;
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        int winner = 3 - k.loser;
+        set_opening_poses();
+        fake_datafile &dw = character_data[winner], &dl = character_data[k.loser];
+        dw.objects[VICTORY_FRAME] = fake_bitmap(dw, k.winner_frame.w, k.winner_frame.h, 0);
+        dl.objects[KNOCKED_DOWN_FRAME] = fake_bitmap(dl, k.loser_frame.w, k.loser_frame.h, 0);
+        for (auto [player, frame, p, ink] : {std::tuple{winner, +VICTORY_FRAME, k.winner_frame, WINNER_INK},
+                                             std::tuple{k.loser, +KNOCKED_DOWN_FRAME, k.loser_frame, LOSER_INK}}) {
+            BITMAP *b = static_cast<BITMAP *>(character_data[player].objects[frame].dat);
+            // The right-hand fighter's frame is the same picture turned round.
+            int left = player == 1 ? p.left : p.w - 1 - p.right, right = player == 1 ? p.right : p.w - 1 - p.left;
+            rectfill(b, left, p.top, right, p.bottom, ink);
+        }
+        fighters[winner].frame = VICTORY_FRAME;
+        fighters[winner].foot_line = k.winner_foot;
+        fighters[k.loser].frame = KNOCKED_DOWN_FRAME;
+        fighters[k.loser].foot_line = k.loser_foot;
+        int anchor = fighters[k.loser].anchor_x, stepped = anchor + (k.loser == 2 ? k.moved : -k.moved);
+
+        step_back_from_winner(k.loser, {VICTORY_FRAME});
+        EXPECT_EQ(fighters[k.loser].anchor_x, stepped);
+        EXPECT_EQ(overlap_with_winner(k.loser, VICTORY_FRAME), 0);
+        EXPECT_EQ(fighters[winner].anchor_x, winner == 1 ? FIGHTER_1_ANCHOR_X : FIGHTER_2_ANCHOR_X);
+
+        clear_to_color(composite, COMPOSITE_START_COLOUR);
+        draw_fighters();
+        const painted &w = k.winner_frame, &l = k.loser_frame;
+        box won = find_colour(WINNER_INK), lost = find_colour(LOSER_INK);
+        EXPECT_EQ(won.pixels, (w.right - w.left + 1) * (w.bottom - w.top + 1)) << "the winner shows whole";
+        int loser_top = k.loser_foot - l.h + l.top;
+        int loser_rows = std::max(0, std::min(k.loser_foot - l.h + l.bottom + 1, GROUND_LINE) - loser_top);
+        EXPECT_EQ(lost.pixels, (l.right - l.left + 1) * loser_rows) << "the loser shows whole above the ground";
+        if (k.moved > 0) {
+            EXPECT_EQ(k.loser == 2 ? lost.left - won.right : won.left - lost.right, 1) << "side by side";
+        }
+
+        // Once back it is never brought forward, whatever the winner shows.
+        step_back_from_winner(k.loser, {VICTORY_FRAME, STANCE_FRAME_A});
+        EXPECT_EQ(fighters[k.loser].anchor_x, stepped);
+    }
 }
 
 }  // namespace

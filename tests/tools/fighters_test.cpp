@@ -168,8 +168,8 @@ TEST_F(fighter_files, figures_have_a_dark_outline_and_steady_colours)
 {
     // Every painted pixel next to a transparent one, or on the frame's edge,
     // is dark, so the fighters stand out from any backdrop. The dust under a
-    // knocked-down figure, which the game sinks onto the dark status box, is
-    // the one light thing.
+    // knocked-down figure, in the rows the game sinks below the ground and
+    // never shows, is the one light thing.
     const pal::palette &palette = pal::game_palette();
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int n = 0; n <= highest_shown_frame(c); ++n) {
@@ -307,8 +307,9 @@ TEST_F(fighter_files, every_blow_lands_on_the_opponent)
 
 TEST_F(fighter_files, a_knocked_down_fighter_lies_above_the_status_box)
 {
-    // The game sinks the knocked-down frame by the character's offset onto
-    // the status lines' dark box: only light dust may reach below the ground.
+    // The game sinks the knocked-down frame by the character's offset and
+    // draws nothing of it below the ground, where the status lines begin:
+    // only dust may lie there, so the figure itself shows whole.
     const pal::palette &palette = pal::game_palette();
     for (int c = 0; c < ROSTER_SIZE; ++c)
         for (int player = 1; player <= 2; ++player) {

@@ -13,8 +13,10 @@
 
 #include "assets.h"
 #include "board_art/cell_ground.h"
+#include "match/player_colours.h"
 #include "palette.h"
 #include "present/allegro.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
 
 namespace {
@@ -285,6 +287,29 @@ TEST_F(images_dat, red_gem_has_a_soft_round_highlight)
             if (c >= pal::ramp(pal::RED, 11) && c <= pal::ramp(pal::RED, 15)) ring.insert(c);
         }
     EXPECT_GE(ring.size(), 3u) << "the spot fades through the red's light shades";
+}
+
+// The marks the match draws for each player (last drop, whose turn) take
+// the hue of that player's gem: player 1 a red the red gem itself shows,
+// never the orange of fire; player 2 a blue. Both bright enough to read
+// on a dark backdrop.
+TEST_F(images_dat, players_marks_wear_their_gems_colours)
+{
+    DATAFILE *held = images;
+    images = dat;
+    int red = player_colour(1), blue = player_colour(2);
+    images = held;
+    const RGB *p = palette_of(dat);
+    EXPECT_GE(p[red].r, 40);
+    EXPECT_GE(p[red].r, 3 * p[red].g) << "orange, not red";
+    EXPECT_GE(p[red].r, 3 * p[red].b) << "pink, not red";
+    bool on_the_gem = false;
+    for (int y = 0; y < bitmap(10)->h; ++y)
+        for (int x = 0; x < bitmap(10)->w; ++x) on_the_gem = on_the_gem || getpixel(bitmap(10), x, y) == red;
+    EXPECT_TRUE(on_the_gem) << "entry " << red;
+    EXPECT_GE(p[blue].b, 40);
+    EXPECT_GE(2 * p[blue].b, 3 * p[blue].r);
+    EXPECT_GT(p[blue].b, p[blue].g);
 }
 
 // The blue diamond's shaded lower right facet stays lighter than what lies
