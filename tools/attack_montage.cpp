@@ -56,13 +56,11 @@ void play_attack(BITMAP *sheet, int mover)
         draw_tile(sheet, n++, label);
     } while (i != 0);
     fighters[other].frame = REELING_FRAME;
-    step_back_from_winner(other, {fighters[mover].frame});
     draw_tile(sheet, n++, "loser reels");
     put_fighters_on_ground();
     fighters[other].frame = KNOCKED_DOWN_FRAME;
     fighters[other].foot_line = GROUND_LINE + knock_down_offset[other];
     fighters[mover].frame = STANCE_FRAME_A;
-    step_back_from_winner(other, {STANCE_FRAME_A, VICTORY_FRAME});
     draw_tile(sheet, n++, "knocked down");
     fighters[mover].frame = VICTORY_FRAME;
     draw_tile(sheet, n++, "victory");

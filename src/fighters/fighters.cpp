@@ -77,50 +77,7 @@ namespace {
 
 BITMAP *frame_bitmap(int player, int frame) { return static_cast<BITMAP *>(character_datafile[player][frame].dat); }
 
-// The leftmost and rightmost painted screen x of a fighter in row y when it
-// shows the given frame where it stands; false when the row holds none of
-// it (rows from the ground line down are never drawn).
-bool painted_span(int player, int frame, int y, int &left, int &right)
-{
-    BITMAP *b = frame_bitmap(player, frame);
-    int top = fighter_top_y(player, b->h);
-    if (y < top || y >= top + b->h || y >= GROUND_LINE) return false;
-    int first = -1, last = -1;
-    for (int x = 0; x < b->w; ++x)
-        if (getpixel(b, x, y - top) != 0) {
-            if (first < 0) first = x;
-            last = x;
-        }
-    if (first < 0) return false;
-    int x0 = fighter_left_x(player, b->w);
-    left = x0 + first;
-    right = x0 + last;
-    return true;
-}
-
 }  // namespace
-
-int overlap_with_winner(int loser, int winner_frame)
-{
-    int winner = other_player(loser);
-    if (!character_datafile[loser] || !character_datafile[winner]) return 0;
-    int depth = 0;
-    for (int y = 0; y < GROUND_LINE; ++y) {
-        int winner_left, winner_right, loser_left, loser_right;
-        if (!painted_span(winner, winner_frame, y, winner_left, winner_right) ||
-            !painted_span(loser, fighters[loser].frame, y, loser_left, loser_right))
-            continue;
-        depth = std::max(depth, loser == 2 ? winner_right - loser_left + 1 : loser_right - winner_left + 1);
-    }
-    return depth;
-}
-
-void step_back_from_winner(int loser, std::initializer_list<int> winner_frames)
-{
-    int depth = 0;
-    for (int frame : winner_frames) depth = std::max(depth, overlap_with_winner(loser, frame));
-    fighters[loser].anchor_x += loser == 1 ? -depth : depth;
-}
 
 void draw_fighters()
 {

@@ -2,7 +2,6 @@
 // The two fighters at the foot of the screen: their state, their drawing
 // and the steps that animate them.
 #pragma once
-#include <initializer_list>
 
 struct fighter {
     int anchor_x;   // fighter 1: its frame's left edge; fighter 2: its right edge
@@ -38,15 +37,6 @@ void knock_down(int loser);
 // Where a frame of a given size is drawn for a fighter: top-left corner.
 int fighter_left_x(int player, int frame_width);
 int fighter_top_y(int player, int frame_height);
-
-// How far the loser's painted pixels reach into the winner's, were the
-// winner in the given frame: the most, over the rows both paint, by which
-// the loser's nearest pixel lies at or past the winner's farthest; 0 when
-// the two stand apart.
-int overlap_with_winner(int loser, int winner_frame);
-// The loser moved back, away from the winner, just far enough to clear
-// each of the winner's given frames; never moved toward it.
-void step_back_from_winner(int loser, std::initializer_list<int> winner_frames);
 
 // Draws fighter 1, then fighter 2, onto the composite, nothing of them on
 // or below the ground line.

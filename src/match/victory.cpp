@@ -114,10 +114,7 @@ int play_victory(int winner)
     RGB colour = winner_colour(winner);
     change_colour(BANNER_COLOUR, colour);
 
-    // The two fighters never overlap at the victory: the loser reels back
-    // out of the blow and lies clear of the winner's last poses.
     fighters[loser].frame = REELING_FRAME;
-    step_back_from_winner(loser, {fighters[winner].frame});
     int x = winner == 1 ? -text_length(font, text) : SCREEN_WIDTH;
     int step = winner == 1 ? +20 : -20;
     while (x < 100 || x > 140) {
@@ -128,7 +125,6 @@ int play_victory(int winner)
     put_fighters_on_ground();
     knock_down(loser);
     fighters[winner].frame = STANCE_FRAME_A;
-    step_back_from_winner(loser, {STANCE_FRAME_A, VICTORY_FRAME});
     for (int s = 0; s <= 90; s += 10) show_banner_frame(banner, squeezed_banner(winner, s));
     fighters[winner].frame = VICTORY_FRAME;
     for (int s = 90; s >= 10; s -= 10) show_banner_frame(banner, squeezed_banner(winner, s));

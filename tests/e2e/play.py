@@ -734,11 +734,13 @@ def painted_pixels(left, top, picture, bottom=480):
             for x in range(picture.width) if picture.index(x, y)}
 
 
-def sprite_on_screen(image, left, top, picture, bottom=480):
-    """Whether a grab shows every pixel a sprite paints above row bottom."""
+def sprite_on_screen(image, left, top, picture, bottom=480, hidden=()):
+    """Whether a grab shows every pixel a sprite paints above row bottom,
+    but those in `hidden` (where something drawn later lies over it)."""
     colours = [screen_colour(i) for i in range(256)]
     return all(image.pixel(x, y) == colours[index]
-               for (x, y), index in painted_pixels(left, top, picture, bottom).items())
+               for (x, y), index in painted_pixels(left, top, picture, bottom).items()
+               if (x, y) not in hidden)
 
 
 # ---------------------------------------------------------------- character select

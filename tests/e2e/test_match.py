@@ -208,10 +208,9 @@ class WinningMatch(MatchTest):
 
 class FinalPoses(MatchTest):
     """Bob against Bob: his kneeling knocked-down frame is the widest and
-    reaches toward the other fighter. Once the banner glows, the winner
-    stands whole in its victory frame at its place, the loser kneels whole
-    above the ground somewhat back from it, no pixel of one lies on the
-    other, and nothing of either covers the status lines."""
+    lies lowest. Once the banner glows, the winner stands whole in its
+    victory frame at its place, the loser kneels at its own place, whole
+    above the ground, and nothing of either covers the status lines."""
 
     BOB = 3
 
@@ -230,20 +229,19 @@ class FinalPoses(MatchTest):
         kneeling = play.datafile(files[loser - 1])[4]
         standing_left = 248 if winner == 1 else 392 - standing.width
         standing_top = 440 - standing.height
-        self.assertTrue(play.sprite_on_screen(image, standing_left, standing_top, standing),
+        kneeling_left = 248 if loser == 1 else 392 - kneeling.width
+        kneeling_top = 440 + 8 - kneeling.height
+        standing_pixels = play.painted_pixels(standing_left, standing_top, standing)
+        kneeling_pixels = play.painted_pixels(kneeling_left, kneeling_top, kneeling, 440)
+        # Player 2 is drawn after player 1: where the two meet, player 2 shows.
+        self.assertTrue(play.sprite_on_screen(image, standing_left, standing_top, standing,
+                                              hidden=kneeling_pixels if winner == 1 else ()),
                         "player %d should stand whole in the victory frame; grab kept as %s"
                         % (winner, self.keep(image, "winner")))
-
-        kneeling_top = 440 + 8 - kneeling.height
-        home = 248 if loser == 1 else 392 - kneeling.width
-        places = [home - step if loser == 1 else home + step for step in range(60)]
-        found = [x for x in places if play.sprite_on_screen(image, x, kneeling_top, kneeling, 440)]
-        self.assertTrue(found, "player %d should kneel whole above the ground, at most 60 pixels "
-                        "back from its place; grab kept as %s" % (loser, self.keep(image, "loser")))
-        shared = play.painted_pixels(standing_left, standing_top, standing).keys() & \
-            play.painted_pixels(found[0], kneeling_top, kneeling, 440).keys()
-        self.assertFalse(shared, "the two fighters share %d pixels, first %s; grab kept as %s"
-                         % (len(shared), sorted(shared)[:3], self.keep(image, "overlap")))
+        self.assertTrue(play.sprite_on_screen(image, kneeling_left, kneeling_top, kneeling, 440,
+                                              hidden=standing_pixels if loser == 1 else ()),
+                        "player %d should kneel whole above the ground at its place; grab kept as %s"
+                        % (loser, self.keep(image, "loser")))
 
     def test_after_a_win_of_either_player(self):
         # (winner, the drops from the first turn on as Right presses before
