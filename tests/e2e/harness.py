@@ -590,15 +590,28 @@ class Game:
     def running(self):
         return self.process.poll() is None
 
+    def main_thread_stack(self):
+        """The running game's main-thread stack as gdb reads it, for a
+        failure message; empty when gdb is missing or cannot attach."""
+        if not shutil.which("gdb"):
+            return ""
+        try:
+            result = subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "bt"],
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return ""
+        frames = [line for line in result.stdout.splitlines() if line.startswith("#")]
+        return "\nwhere it waits:\n" + "\n".join(frames) if frames else ""
+
     def wait(self, timeout=EXIT_TIMEOUT):
         """Waits for the game to end; returns its exit status (negative for a
         signal).  A game that does not end in time is reported with what it
-        printed."""
+        printed and, where gdb is at hand, where its main thread stands."""
         try:
             status = self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
-            raise AssertionError("the game did not end within %.0f s; it printed %r"
-                                 % (timeout, self.output())) from None
+            raise AssertionError("the game did not end within %.0f s; it printed %r%s"
+                                 % (timeout, self.output(), self.main_thread_stack())) from None
         self._reader.join(timeout=10)
         if status < 0:
             last_lines = self.errors().splitlines()[-3:]
@@ -751,6 +764,19 @@ class Terminal:
 
     def running(self):
         return self.process.poll() is None
+
+    def main_thread_stack(self):
+        """The running game's main-thread stack as gdb reads it, for a
+        failure message; empty when gdb is missing or cannot attach."""
+        if not shutil.which("gdb"):
+            return ""
+        try:
+            result = subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "bt"],
+                                    stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return ""
+        frames = [line for line in result.stdout.splitlines() if line.startswith("#")]
+        return "\nwhere it waits:\n" + "\n".join(frames) if frames else ""
 
     def wait(self, timeout=EXIT_TIMEOUT):
         try:
