@@ -91,16 +91,20 @@ class WinningMatch(MatchTest):
         self.assertTrue(sightings, "no %s banner appeared; last grab kept as %s"
                         % (colour, self.keep(grabs[-1], "no_banner")))
         first, (count, left, right, _) = sightings[0]
-        # At rest the banner spans x 120..519: the first sighting, however
-        # late a loaded machine grabs it, lies further to the winner's side.
+        # At rest the banner spans x 120..519, and the squeeze that follows
+        # the slide keeps the winner's outer edge there: only a frame of the
+        # slide lies further to the winner's side. The slide lasts about a
+        # third of a second, which grabs under the address checker, several
+        # times slower, cannot be relied on to catch.
         if colour == "blue":
             from_the_side = left > 129 and right > 524
         else:
             from_the_side = left < 115 and right < 510
-        self.assertTrue(from_the_side, "the %s banner should come in from the %s: its first "
-                        "sighting spans x %d..%d; grab kept as %s"
-                        % (colour, "right" if colour == "blue" else "left", left, right,
-                           self.keep(grabs[first], "slide")))
+        if "ASAN_OPTIONS" not in os.environ:
+            self.assertTrue(from_the_side, "the %s banner should come in from the %s: its first "
+                            "sighting spans x %d..%d; grab kept as %s"
+                            % (colour, "right" if colour == "blue" else "left", left, right,
+                               self.keep(grabs[first], "slide")))
         self.assertFalse(any(play.banner_extent(g, other)[0] for g in grabs),
                          "a %s banner showed" % other)
 
