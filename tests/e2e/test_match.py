@@ -92,7 +92,7 @@ class WinningMatch(MatchTest):
                         % (colour, self.keep(grabs[-1], "no_banner")))
         first, (count, left, right, _) = sightings[0]
         # At rest the banner spans x 120..519, and the squeeze that follows
-        # the slide keeps the winner's outer edge there: only a frame of the
+        # the slide only draws its edges in from there: only a frame of the
         # slide lies further to the winner's side. The slide lasts about a
         # third of a second, which grabs under the address checker, several
         # times slower, cannot be relied on to catch.
