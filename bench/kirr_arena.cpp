@@ -20,7 +20,9 @@
 //
 // and the line before it gives the median, the wall-clock figures, the
 // boards the searches played, and each side's own median and longest
-// think time.
+// think time. Above these, a line for each searching side gives its boards
+// a search and, for the Expert, the median and least depth it finished
+// where it proved no outcome.
 
 #include <time.h>
 
@@ -60,6 +62,8 @@ struct side {
     long expert_nodes = 0;  // the Expert on a node budget
     int engine_ms = 0;
     std::vector<double> cpu_ms;
+    long boards = 0;
+    std::vector<double> depths;  // the Expert's last finished depth, each move
 };
 
 struct think_times {
@@ -84,6 +88,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
         move = found.move;
         boards = found.nodes;
+        if (!found.solved) s.depths.push_back(found.depth_reached);
     } else {
         search_result found = search_move(b, player, level_budget(s.level), r);
         move = found.move;
@@ -95,6 +100,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         times.cpu_ms.push_back(spent);
         times.wall_ms.push_back(wall_ms() - wall);
         times.boards += boards;
+        s.boards += boards;
     }
     return move;
 }
@@ -183,6 +189,17 @@ int main(int argc, char **argv)
             ++wins_a;
         else
             ++wins_b;
+    }
+    // Each searching side's boards a search and, for the Expert, the depths
+    // it finished; before the two last lines, which keep their place.
+    for (side *s : {&a, &b}) {
+        if (s->cpu_ms.empty()) continue;
+        std::printf("side %s boards-per-search %.0f", s == &a ? "A" : "B",
+                    static_cast<double>(s->boards) / static_cast<double>(s->cpu_ms.size()));
+        if (!s->depths.empty())
+            std::printf(" depth-median %.0f depth-min %.0f", median_of(s->depths),
+                        *std::min_element(s->depths.begin(), s->depths.end()));
+        std::printf("\n");
     }
     std::printf("sides A %s B %s games %ld seed %s searches %zu think-median-ms %.3f think-wall-mean-ms %.3f "
                 "think-wall-max-ms %.3f boards-per-search %.0f A-median-ms %.3f A-max-ms %.3f B-median-ms %.3f "
