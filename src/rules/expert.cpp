@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/board_hash.h"
+#include "rules/quick_play.h"
 
 namespace {
 
@@ -168,7 +169,7 @@ int quiet_value(search_state &s, const board_state &b, int player, int stand, in
         ++s.nodes;
         check_budget(s);
         if (s.stopped) return 0;
-        if (play_move(t.board, player, {cell, false}) == 0) {
+        if (play_move_quickly(t.board, player, {cell, false}) == 0) {
             int value = game_over_value(t.board, player, ply + 1);
             if (value >= beta) return value;
             if (value > alpha) alpha = value;
@@ -217,7 +218,7 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
         check_budget(s);
         if (s.stopped) return 0;
         int value;
-        if (play_move(next, player, code_move(codes[k])) == 0) {
+        if (play_move_quickly(next, player, code_move(codes[k])) == 0) {
             value = game_over_value(next, player, ply + 1);
         } else if (k == 0) {
             value = -search_value(s, next, 3 - player, -beta, -alpha, depth - 1, ply + 1);
@@ -268,7 +269,7 @@ void search_root(search_state &s, const board_state &b, int player, std::vector<
         board_state next = b;
         ++s.nodes;
         int value;
-        if (play_move(next, player, code_move(moves[k].code)) == 0) {
+        if (play_move_quickly(next, player, code_move(moves[k].code)) == 0) {
             value = game_over_value(next, player, 1);
         } else if (k == 0) {
             value = -search_value(s, next, 3 - player, -INFINITE, INFINITE, depth - 1, 1);
