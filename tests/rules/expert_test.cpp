@@ -4,6 +4,7 @@
 // matches, and the board key its table of searched boards relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -138,6 +139,42 @@ TEST(expert_test, an_end_game_the_solver_must_win)
     EXPECT_TRUE(found.solved);
     EXPECT_GT(found.value, EXPERT_WON);
     EXPECT_TRUE(expert_forces_win(b, 2, 3, 200000));
+}
+
+// A clock that stands still for its first reads and then moves a fixed
+// step a read, so that the search's use of time can be followed without
+// waiting for it and a depth is under way when the time runs out.
+long fake_reads = 0;
+long fake_still_reads = 0;
+double fake_step = 0;
+double fake_clock()
+{
+    ++fake_reads;
+    return 1000 + fake_step * static_cast<double>(std::max(0L, fake_reads - fake_still_reads));
+}
+
+// On the clock, the search gives up a depth it cannot finish at the
+// overrun of its aim, and still returns a legal move.
+TEST(expert_test, the_clock_ends_the_search_within_the_overrun)
+{
+    board_state b = board_from("0/1 0/0 0/0 0/0 0/0 0/0 "
+                               "0/0 1/0 0/0 0/0 0/0 0/0 "
+                               "0/0 0/0 1/0 0/0 0/2 0/0 "
+                               "0/0 0/0 0/0 0/0 0/0 0/0",
+                               3, 3);
+    ASSERT_FALSE(end_is_near(b)) << "the clock alone must end the search";
+    for (long still : {0L, 200L, 2000L})
+        for (double step : {1.0, 7.0}) {
+            fake_reads = 0;
+            fake_still_reads = still;
+            fake_step = step;
+            expert_budget budget;
+            budget.clock_ms = fake_clock;
+            expert_result found = expert_move(b, 1, budget, 3);
+            double spent = fake_clock() - fake_step - 1000;
+            EXPECT_LE(spent, EXPERT_THINK_MS * EXPERT_OVERRUN + step) << "still " << still << ", step " << step;
+            EXPECT_TRUE(may_play(b, 1, found.move)) << "still " << still << ", step " << step;
+        }
 }
 
 // Counting boards, not time: the same board, budget and seed give the same
