@@ -21,6 +21,8 @@ constexpr int QUIET_PLIES = 3;
 constexpr int QUIET_WIDTH = 3;
 // Moves from this place in the order on are searched shallower first.
 constexpr int LATE_MOVE = 4;
+// From this place on, and with plies enough left, two plies shallower.
+constexpr int LATER_MOVE = 12;
 // How often the clock is read, in boards played.
 constexpr long CLOCK_EVERY = 128;
 // Share of the budget the exact search may take first.
@@ -31,6 +33,10 @@ constexpr double SOLVER_SHARE = 0.3;
 constexpr double ALWAYS_DEEPEN_SHARE = 0.3;
 constexpr double LEAST_GROWTH = 2;
 constexpr double MOST_GROWTH = 8;
+// A depth cut short still tells whether the moves it reached beat the
+// last best: one is started while its likely end lies within this many
+// times the aim.
+constexpr double DEEPEN_REACH = 1.25;
 
 constexpr int TABLE_BITS = 18;
 enum bound_kind : std::uint8_t { NO_ENTRY, EXACT, LOWER, UPPER };
@@ -227,7 +233,9 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
             // to be shown worse, which a window of width one does cheaply.
             // Late quiet moves are first looked at one ply shallower, and
             // again in full only when they seem to do better.
-            int reduction = depth >= 3 && k >= LATE_MOVE && !bursts(b, codes[k]) && !s.exact ? 1 : 0;
+            int reduction = depth < 3 || k < LATE_MOVE || bursts(b, codes[k]) || s.exact ? 0
+                            : depth >= 5 && k >= LATER_MOVE                              ? 2
+                                                                                          : 1;
             value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1 - reduction, ply + 1);
             if (reduction && value > alpha && !s.stopped)
                 value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1, ply + 1);
@@ -334,7 +342,7 @@ expert_result deepen(search_state &s, const board_state &b, int player, std::vec
         }
         double spent = spent_share(s, start), cost = spent - before;
         double growth = last_cost > 0 ? std::clamp(cost / last_cost, LEAST_GROWTH, MOST_GROWTH) : MOST_GROWTH;
-        if (spent >= aim * ALWAYS_DEEPEN_SHARE && spent + cost * growth > aim) break;
+        if (spent >= aim * ALWAYS_DEEPEN_SHARE && spent + cost * growth > aim * DEEPEN_REACH) break;
         before = spent;
         last_cost = cost;
     }
