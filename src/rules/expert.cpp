@@ -25,8 +25,13 @@ constexpr int LATE_MOVE = 4;
 constexpr int LATER_MOVE = 12;
 // How often the clock is read, in boards played.
 constexpr long CLOCK_EVERY = 128;
-// Share of the budget the exact search may take first.
-constexpr double SOLVER_SHARE = 0.3;
+// Share of the budget the exact search may take first. In games against
+// Hard it proved a win on a third of the boards it ran on, and on none with
+// fewer than this many cells one short of bursting (and no player down to
+// three pieces); the deepening search alone found each of those wins too,
+// so the exact search is kept short.
+constexpr double SOLVER_SHARE = 0.2;
+constexpr int CROWDED = 10;
 // A new depth always starts while less than this share of the aim is
 // spent; later only when it is likely to end within the aim, judged by how
 // many times the last depth cost the one before it (within these bounds).
@@ -364,7 +369,7 @@ bool end_is_near(const board_state &b)
     int pieces = b.score[1] + b.score[2], full_but_one = 0;
     for (int cell = 0; cell < CELLS; ++cell)
         if (is_full_but_one(b, cell)) ++full_but_one;
-    return pieces >= 12 && (full_but_one >= 6 || b.score[1] <= 3 || b.score[2] <= 3);
+    return pieces >= 12 && (full_but_one >= CROWDED || b.score[1] <= 3 || b.score[2] <= 3);
 }
 
 expert_result expert_move(const board_state &b, int player, const expert_budget &budget, std::uint64_t seed)
