@@ -236,8 +236,9 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
         } else {
             // The first move is most likely the best: the others only need
             // to be shown worse, which a window of width one does cheaply.
-            // Late quiet moves are first looked at one ply shallower, and
-            // again in full only when they seem to do better.
+            // Late quiet moves are first looked at one ply shallower (the
+            // latest two when plies are left), and again in full only when
+            // they seem to do better.
             int reduction = depth < 3 || k < LATE_MOVE || bursts(b, codes[k]) || s.exact ? 0
                             : depth >= 5 && k >= LATER_MOVE                              ? 2
                                                                                           : 1;
@@ -321,7 +322,7 @@ double spent_share(const search_state &s, double start)
 // outcome is proven; keeps the moves ordered best first for the next depth.
 // A depth costs a few times the one before it: past a small share of the
 // aim a new depth starts only when that many times the last one still ends
-// within the aim.
+// near the aim.
 expert_result deepen(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, double start,
                      double aim)
 {
