@@ -20,7 +20,8 @@
 //
 // and the line before it gives the median, the wall-clock figures, the
 // boards the searches played, and each side's own median and longest
-// think time. Above these, a line for each searching side gives its boards
+// think time. Above these, a line gives A's wins in the games it opened and
+// in the others, and a line for each searching side gives its boards
 // a search and, for the Expert, the median and least depth it finished
 // where it proved no outcome.
 
@@ -178,11 +179,14 @@ int main(int argc, char **argv)
     move_random r = seeded_move_random(std::strtoull(argv[4], nullptr, 10));
 
     long wins_a = 0, wins_b = 0, unfinished = 0;
+    long a_first_games = 0, a_first_wins = 0;  // the games A opened
     think_times times;
     for (long game = 0; game < games; ++game) {
         bool a_first = game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
         int winner = play_arena_match(sides, times, r);
+        a_first_games += a_first;
+        a_first_wins += a_first && winner == 1;
         if (winner == 0)
             ++unfinished;
         else if ((winner == 1) == a_first)
@@ -190,6 +194,9 @@ int main(int argc, char **argv)
         else
             ++wins_b;
     }
+    // The second player wins most games between equals: A's wins by colour.
+    std::printf("colours A-first-wins %ld of %ld A-second-wins %ld of %ld\n", a_first_wins, a_first_games,
+                wins_a - a_first_wins, games - a_first_games);
     // Each searching side's boards a search and, for the Expert, the depths
     // it finished; before the two last lines, which keep their place.
     for (side *s : {&a, &b}) {
