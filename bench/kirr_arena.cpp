@@ -20,7 +20,10 @@
 //
 // and the line before it gives the median, the wall-clock figures, the
 // boards the searches played, and each side's own median and longest
-// think time.
+// think time. Above these, a line gives A's wins in the games it opened and
+// in the others, and a line for each searching side gives its boards
+// a search and, for the Expert, the median and least depth it finished
+// where it proved no outcome.
 
 #include <time.h>
 
@@ -60,6 +63,8 @@ struct side {
     long expert_nodes = 0;  // the Expert on a node budget
     int engine_ms = 0;
     std::vector<double> cpu_ms;
+    long boards = 0;
+    std::vector<double> depths;  // the Expert's last finished depth, each move
 };
 
 struct think_times {
@@ -84,6 +89,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
         move = found.move;
         boards = found.nodes;
+        if (!found.solved) s.depths.push_back(found.depth_reached);
     } else {
         search_result found = search_move(b, player, level_budget(s.level), r);
         move = found.move;
@@ -95,6 +101,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         times.cpu_ms.push_back(spent);
         times.wall_ms.push_back(wall_ms() - wall);
         times.boards += boards;
+        s.boards += boards;
     }
     return move;
 }
@@ -172,17 +179,34 @@ int main(int argc, char **argv)
     move_random r = seeded_move_random(std::strtoull(argv[4], nullptr, 10));
 
     long wins_a = 0, wins_b = 0, unfinished = 0;
+    long a_first_games = 0, a_first_wins = 0;  // the games A opened
     think_times times;
     for (long game = 0; game < games; ++game) {
         bool a_first = game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
         int winner = play_arena_match(sides, times, r);
+        a_first_games += a_first;
+        a_first_wins += a_first && winner == 1;
         if (winner == 0)
             ++unfinished;
         else if ((winner == 1) == a_first)
             ++wins_a;
         else
             ++wins_b;
+    }
+    // The second player wins most games between equals: A's wins by colour.
+    std::printf("colours A-first-wins %ld of %ld A-second-wins %ld of %ld\n", a_first_wins, a_first_games,
+                wins_a - a_first_wins, games - a_first_games);
+    // Each searching side's boards a search and, for the Expert, the depths
+    // it finished; before the two last lines, which keep their place.
+    for (side *s : {&a, &b}) {
+        if (s->cpu_ms.empty()) continue;
+        std::printf("side %s boards-per-search %.0f", s == &a ? "A" : "B",
+                    static_cast<double>(s->boards) / static_cast<double>(s->cpu_ms.size()));
+        if (!s->depths.empty())
+            std::printf(" depth-median %.0f depth-min %.0f", median_of(s->depths),
+                        *std::min_element(s->depths.begin(), s->depths.end()));
+        std::printf("\n");
     }
     std::printf("sides A %s B %s games %ld seed %s searches %zu think-median-ms %.3f think-wall-mean-ms %.3f "
                 "think-wall-max-ms %.3f boards-per-search %.0f A-median-ms %.3f A-max-ms %.3f B-median-ms %.3f "

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/board_hash.h"
+#include "rules/quick_play.h"
 
 namespace {
 
@@ -14,17 +15,33 @@ constexpr int INFINITE = 2 * WIN;
 constexpr int MAX_PLY = 64;
 constexpr int MOVE_CODES = 2 * CELLS;  // cell * 2, plus 1 for a wall
 constexpr int NO_MOVE = 255;
-// Drops on cells one short of bursting followed past the last full ply.
+// Drops on cells one short of bursting followed past the last full ply,
+// and how many of them at each such ply.
 constexpr int QUIET_PLIES = 3;
+constexpr int QUIET_WIDTH = 3;
 // Moves from this place in the order on are searched shallower first.
 constexpr int LATE_MOVE = 4;
+// From this place on, and with plies enough left, two plies shallower.
+constexpr int LATER_MOVE = 12;
 // How often the clock is read, in boards played.
 constexpr long CLOCK_EVERY = 128;
-// Share of the budget the exact search may take first.
-constexpr double SOLVER_SHARE = 0.3;
-// A new depth starts only while less than this share of the budget is gone:
-// a depth takes several times the one before it.
-constexpr double DEEPEN_SHARE = 0.45;
+// Share of the budget the exact search may take first. In games against
+// Hard it proved a win on a third of the boards it ran on, and on none with
+// fewer than this many cells one short of bursting (and no player down to
+// three pieces); the deepening search alone found each of those wins too,
+// so the exact search is kept short.
+constexpr double SOLVER_SHARE = 0.2;
+constexpr int CROWDED = 10;
+// A new depth always starts while less than this share of the aim is
+// spent; later only when it is likely to end within the aim, judged by how
+// many times the last depth cost the one before it (within these bounds).
+constexpr double ALWAYS_DEEPEN_SHARE = 0.3;
+constexpr double LEAST_GROWTH = 2;
+constexpr double MOST_GROWTH = 8;
+// A depth cut short still tells whether the moves it reached beat the
+// last best: one is started while its likely end lies within this many
+// times the aim.
+constexpr double DEEPEN_REACH = 1.25;
 
 constexpr int TABLE_BITS = 18;
 enum bound_kind : std::uint8_t { NO_ENTRY, EXACT, LOWER, UPPER };
@@ -141,19 +158,42 @@ void note_cutoff(search_state &s, const board_state &b, int player, int ply, int
     s.history[player][code] += depth * depth;
 }
 
-int quiet_value(search_state &s, const board_state &b, int player, int alpha, int beta, int depth, int ply)
+// Past the last full ply the player to move may still set off a chain:
+// every drop on a cell one short of bursting is played and judged, and the
+// few that judge best are followed further, with the board as it stands
+// as the alternative. Following them all would make a crowded board cost
+// more than the plies above it.
+int quiet_value(search_state &s, const board_state &b, int player, int stand, int alpha, int beta, int depth, int ply)
 {
-    int stand = expert_evaluate(b, player, s.weights);
     if (stand >= beta || depth == 0) return stand;
     if (stand > alpha) alpha = stand;
+    struct burst {
+        board_state board;
+        int stand;  // the board's worth for the other player, who moves next
+    };
+    burst bursts[CELLS];
+    int order[CELLS], n = 0;
     for (int cell = 0; cell < CELLS; ++cell) {
         if (!is_full_but_one(b, cell)) continue;
-        board_state next = b;
+        burst &t = bursts[n];
+        t.board = b;
         ++s.nodes;
         check_budget(s);
-        int value = play_move(next, player, {cell, false}) == 0
-                        ? game_over_value(next, player, ply + 1)
-                        : -quiet_value(s, next, 3 - player, -beta, -alpha, depth - 1, ply + 1);
+        if (s.stopped) return 0;
+        if (play_move_quickly(t.board, player, {cell, false}) == 0) {
+            int value = game_over_value(t.board, player, ply + 1);
+            if (value >= beta) return value;
+            if (value > alpha) alpha = value;
+            continue;
+        }
+        t.stand = expert_evaluate(t.board, 3 - player, s.weights);
+        order[n] = n;
+        ++n;
+    }
+    std::sort(order, order + n, [&](int a, int c) { return bursts[a].stand < bursts[c].stand; });
+    for (int k = 0; k < n && k < QUIET_WIDTH; ++k) {
+        const burst &t = bursts[order[k]];
+        int value = -quiet_value(s, t.board, 3 - player, t.stand, -beta, -alpha, depth - 1, ply + 1);
         if (s.stopped) return 0;
         if (value >= beta) return value;
         if (value > alpha) alpha = value;
@@ -164,7 +204,8 @@ int quiet_value(search_state &s, const board_state &b, int player, int alpha, in
 int search_value(search_state &s, const board_state &b, int player, int alpha, int beta, int depth, int ply)
 {
     if (depth <= 0 || ply >= MAX_PLY)
-        return s.exact ? 0 : quiet_value(s, b, player, alpha, beta, QUIET_PLIES, ply);
+        return s.exact ? 0
+                       : quiet_value(s, b, player, expert_evaluate(b, player, s.weights), alpha, beta, QUIET_PLIES, ply);
     // The exact search keeps its boards apart from the evaluating one's.
     std::uint64_t key = board_key(b, player) ^ (s.exact ? 0x5bd1e995ULL : 0);
     table_entry &entry = s.table[key & ((std::size_t(1) << TABLE_BITS) - 1)];
@@ -188,16 +229,19 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
         check_budget(s);
         if (s.stopped) return 0;
         int value;
-        if (play_move(next, player, code_move(codes[k])) == 0) {
+        if (play_move_quickly(next, player, code_move(codes[k])) == 0) {
             value = game_over_value(next, player, ply + 1);
         } else if (k == 0) {
             value = -search_value(s, next, 3 - player, -beta, -alpha, depth - 1, ply + 1);
         } else {
             // The first move is most likely the best: the others only need
             // to be shown worse, which a window of width one does cheaply.
-            // Late quiet moves are first looked at one ply shallower, and
-            // again in full only when they seem to do better.
-            int reduction = depth >= 3 && k >= LATE_MOVE && !bursts(b, codes[k]) && !s.exact ? 1 : 0;
+            // Late quiet moves are first looked at one ply shallower (the
+            // latest two when plies are left), and again in full only when
+            // they seem to do better.
+            int reduction = depth < 3 || k < LATE_MOVE || bursts(b, codes[k]) || s.exact ? 0
+                            : depth >= 5 && k >= LATER_MOVE                              ? 2
+                                                                                          : 1;
             value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1 - reduction, ply + 1);
             if (reduction && value > alpha && !s.stopped)
                 value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1, ply + 1);
@@ -239,7 +283,7 @@ void search_root(search_state &s, const board_state &b, int player, std::vector<
         board_state next = b;
         ++s.nodes;
         int value;
-        if (play_move(next, player, code_move(moves[k].code)) == 0) {
+        if (play_move_quickly(next, player, code_move(moves[k].code)) == 0) {
             value = game_over_value(next, player, 1);
         } else if (k == 0) {
             value = -search_value(s, next, 3 - player, -INFINITE, INFINITE, depth - 1, 1);
@@ -256,28 +300,34 @@ void search_root(search_state &s, const board_state &b, int player, std::vector<
     }
 }
 
-// Sets the stopping point of a phase given a share of the whole budget.
+// Sets the stopping point of a phase given a share of the whole budget,
+// counted from the start of the move.
 void allow_share(search_state &s, double start, double share)
 {
     s.stopped = false;
     if (s.budget.node_limit > 0)
-        s.node_stop = s.nodes + static_cast<long>(s.budget.node_limit * share);
+        s.node_stop = static_cast<long>(s.budget.node_limit * share);
     else
         s.time_stop = start + s.budget.think_ms * share;
 }
 
-bool share_left(const search_state &s, double start, double share)
+// The share of the budget spent since the move's search began.
+double spent_share(const search_state &s, double start)
 {
-    if (s.budget.node_limit > 0) return s.nodes < static_cast<long>(s.budget.node_limit * share);
-    return s.now() - start < s.budget.think_ms * share;
+    if (s.budget.node_limit > 0) return static_cast<double>(s.nodes) / static_cast<double>(s.budget.node_limit);
+    return (s.now() - start) / s.budget.think_ms;
 }
 
 // Deepens over the root moves until a phase's budget is spent or the game's
 // outcome is proven; keeps the moves ordered best first for the next depth.
+// A depth costs a few times the one before it: past a small share of the
+// aim a new depth starts only when that many times the last one still ends
+// near the aim.
 expert_result deepen(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, double start,
-                     double deepen_share)
+                     double aim)
 {
     expert_result found{code_move(moves[0].code), 0, 0, 0, false};
+    double before = spent_share(s, start), last_cost = 0;
     for (int depth = 1; depth < MAX_PLY; ++depth) {
         root_move best{moves[0].code, -INFINITE};
         search_root(s, b, player, moves, depth, best);
@@ -296,7 +346,11 @@ expert_result deepen(search_state &s, const board_state &b, int player, std::vec
             found.solved = true;
             break;
         }
-        if (!share_left(s, start, deepen_share)) break;
+        double spent = spent_share(s, start), cost = spent - before;
+        double growth = last_cost > 0 ? std::clamp(cost / last_cost, LEAST_GROWTH, MOST_GROWTH) : MOST_GROWTH;
+        if (spent >= aim * ALWAYS_DEEPEN_SHARE && spent + cost * growth > aim * DEEPEN_REACH) break;
+        before = spent;
+        last_cost = cost;
     }
     return found;
 }
@@ -316,7 +370,7 @@ bool end_is_near(const board_state &b)
     int pieces = b.score[1] + b.score[2], full_but_one = 0;
     for (int cell = 0; cell < CELLS; ++cell)
         if (is_full_but_one(b, cell)) ++full_but_one;
-    return pieces >= 12 && (full_but_one >= 6 || b.score[1] <= 3 || b.score[2] <= 3);
+    return pieces >= 12 && (full_but_one >= CROWDED || b.score[1] <= 3 || b.score[2] <= 3);
 }
 
 expert_result expert_move(const board_state &b, int player, const expert_budget &budget, std::uint64_t seed)
@@ -342,8 +396,8 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
         s.exact = false;
     }
 
-    allow_share(s, start, 1.0);
-    expert_result found = deepen(s, b, player, moves, start, DEEPEN_SHARE);
+    allow_share(s, start, EXPERT_OVERRUN);
+    expert_result found = deepen(s, b, player, moves, start, 1.0);
     found.nodes = s.nodes;
     return found;
 }

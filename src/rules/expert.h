@@ -13,9 +13,11 @@
 #include "rules/expert_eval.h"
 #include "rules/rules.h"
 
-// The time a move may take on the clock: the search stops deepening at
-// about half of it, and abandons a depth it has not finished at all of it.
+// The time a move aims at on the clock: the search starts a new depth only
+// when it is likely to end within it, and abandons a depth it has not
+// finished at EXPERT_OVERRUN times it. A node budget is shared out alike.
 constexpr int EXPERT_THINK_MS = 250;
+constexpr double EXPERT_OVERRUN = 1.4;
 
 struct expert_budget {
     int think_ms = EXPERT_THINK_MS;

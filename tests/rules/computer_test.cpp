@@ -16,56 +16,13 @@
 
 namespace {
 
-bool wins_at_once(const board_state &b, int player, board_move move)
-{
-    board_state next = b;
-    return play_move(next, player, move) == 0 && winner_of(next) == player;
-}
-
-bool has_winning_move(const board_state &b, int player)
-{
-    board_move moves[MAX_MOVES];
-    int n = list_moves(b, player, moves);
-    for (int k = 0; k < n; ++k)
-        if (wins_at_once(b, player, moves[k])) return true;
-    return false;
-}
-
-// After the move the game goes on and the other player cannot win at once.
-bool holds_out(const board_state &b, int player, board_move move)
-{
-    board_state next = b;
-    return play_move(next, player, move) != 0 && !has_winning_move(next, 3 - player);
-}
-
-struct known_answer_case {
-    const char *name;
-    const char *rows;
-    int walls_1, walls_2;
-    int player;
-    bool (*is_answer)(const board_state &, int, board_move);
-    bool answer_is_a_wall;
-};
-
-void PrintTo(const known_answer_case &k, std::ostream *out) { *out << k.name; }
-
 class known_answer_test : public ::testing::TestWithParam<known_answer_case> {};
 
-// Brute force names the answers; the board must leave few of them among
-// many moves, or picking one proves nothing.
 TEST_P(known_answer_test, medium_and_hard_find_the_answer)
 {
     const known_answer_case &k = GetParam();
     board_state b = board_from(k.rows, k.walls_1, k.walls_2);
-    board_move moves[MAX_MOVES];
-    int n = list_moves(b, k.player, moves), answers = 0;
-    for (int m = 0; m < n; ++m)
-        if (k.is_answer(b, k.player, moves[m])) {
-            ++answers;
-            EXPECT_EQ(moves[m].wall, k.answer_is_a_wall) << "answer at cell " << moves[m].cell;
-        }
-    ASSERT_GE(answers, 1);
-    ASSERT_LE(answers * 5, n) << "the board must make the choice matter";
+    ASSERT_TRUE(the_choice_matters(k, b));
 
     for (int level = 2; level <= 3; ++level)
         for (unsigned seed = 1; seed <= 4; ++seed) {

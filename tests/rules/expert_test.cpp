@@ -4,6 +4,7 @@
 // matches, and the board key its table of searched boards relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -23,28 +24,6 @@ expert_budget boards_budget(long nodes)
     expert_budget budget;
     budget.node_limit = nodes;
     return budget;
-}
-
-bool wins_at_once(const board_state &b, int player, board_move move)
-{
-    board_state next = b;
-    return play_move(next, player, move) == 0 && winner_of(next) == player;
-}
-
-bool has_winning_move(const board_state &b, int player)
-{
-    board_move moves[MAX_MOVES];
-    int n = list_moves(b, player, moves);
-    for (int k = 0; k < n; ++k)
-        if (wins_at_once(b, player, moves[k])) return true;
-    return false;
-}
-
-// After the move the game goes on and the other player cannot win at once.
-bool holds_out(const board_state &b, int player, board_move move)
-{
-    board_state next = b;
-    return play_move(next, player, move) != 0 && !has_winning_move(next, 3 - player);
 }
 
 // The move wins at once, or whatever the other player answers (every legal
@@ -88,34 +67,14 @@ bool expert_forces_win(const board_state &b, int player, int moves, long nodes)
     return true;
 }
 
-struct expert_case {
-    const char *name;
-    const char *rows;
-    int walls_1, walls_2;
-    int player;
-    bool (*is_answer)(const board_state &, int, board_move);
-    bool answer_is_a_wall;
-};
+class expert_answer_test : public ::testing::TestWithParam<known_answer_case> {};
 
-void PrintTo(const expert_case &k, std::ostream *out) { *out << k.name; }
-
-class expert_answer_test : public ::testing::TestWithParam<expert_case> {};
-
-// Brute force names the answers, and they must be few among many moves;
-// the Expert must pick one whatever the seed that breaks its ties.
+// The Expert must pick an answer whatever the seed that breaks its ties.
 TEST_P(expert_answer_test, the_expert_finds_the_answer)
 {
-    const expert_case &k = GetParam();
+    const known_answer_case &k = GetParam();
     board_state b = board_from(k.rows, k.walls_1, k.walls_2);
-    board_move moves[MAX_MOVES];
-    int n = list_moves(b, k.player, moves), answers = 0;
-    for (int m = 0; m < n; ++m)
-        if (k.is_answer(b, k.player, moves[m])) {
-            ++answers;
-            EXPECT_EQ(moves[m].wall, k.answer_is_a_wall) << "answer at cell " << moves[m].cell;
-        }
-    ASSERT_GE(answers, 1);
-    ASSERT_LE(answers * 5, n) << "the board must make the choice matter";
+    ASSERT_TRUE(the_choice_matters(k, b));
     ASSERT_FALSE(has_winning_move(b, k.player)) << "no win at once: the answer must be seen ahead";
 
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
@@ -130,21 +89,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Player 1 wins in two only by a wall first: every drop of a piece
         // leaves player 2 a way out.
-        expert_case{"a_win_in_two_that_needs_a_wall",
+        known_answer_case{"a_win_in_two_that_needs_a_wall",
                     "0/0 1/0 1/0 0/2 0/2 0/1 "
                     "2/0 3/0 2/1 0/1 0/3 0/2 "
                     "2/0 3/0 2/1 0/3 0/1 0/2 "
                     "1/0 2/0 1/1 0/2 0/1 0/1",
                     3, 0, 1, wins_in_two, true},
         // Player 1 has a chain through the board ready; one drop defuses it.
-        expert_case{"the_one_drop_that_stops_the_winning_chain",
+        known_answer_case{"the_one_drop_that_stops_the_winning_chain",
                     "W-3 1/1 0/1 1/0 2/0 1/0 "
                     "2/0 0/0 1/1 1/2 1/2 2/0 "
                     "0/0 3/0 0/2 2/1 1/0 0/2 "
                     "1/0 1/1 2/0 0/1 0/1 0/1",
                     3, 2, 2, holds_out, false},
         // Every piece player 1 may drop hands player 2 a winning chain.
-        expert_case{"a_wall_that_saves_the_game",
+        known_answer_case{"a_wall_that_saves_the_game",
                     "W-3 W-3 W-2 W-1 W-2 W-2 "
                     "W-2 0/3 W-3 W-3 W-1 W-1 "
                     "0/2 1/1 1/2 W-3 W-1 W-3 "
@@ -152,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     2, 2, 1, holds_out, true},
         // Player 2 threatens chains all over; one drop of player 1's
         // leaves no winning chain behind.
-        expert_case{"the_only_drop_that_survives_a_sweep",
+        known_answer_case{"the_only_drop_that_survives_a_sweep",
                     "0/1 0/2 0/2 0/2 0/1 0/1 "
                     "1/1 1/2 1/2 0/3 0/2 0/2 "
                     "1/0 2/0 1/0 1/2 0/2 0/2 "
@@ -182,6 +141,42 @@ TEST(expert_test, an_end_game_the_solver_must_win)
     EXPECT_TRUE(expert_forces_win(b, 2, 3, 200000));
 }
 
+// A clock that stands still for its first reads and then moves a fixed
+// step a read, so that the search's use of time can be followed without
+// waiting for it and a depth is under way when the time runs out.
+long fake_reads = 0;
+long fake_still_reads = 0;
+double fake_step = 0;
+double fake_clock()
+{
+    ++fake_reads;
+    return 1000 + fake_step * static_cast<double>(std::max(0L, fake_reads - fake_still_reads));
+}
+
+// On the clock, the search gives up a depth it cannot finish at the
+// overrun of its aim, and still returns a legal move.
+TEST(expert_test, the_clock_ends_the_search_within_the_overrun)
+{
+    board_state b = board_from("0/1 0/0 0/0 0/0 0/0 0/0 "
+                               "0/0 1/0 0/0 0/0 0/0 0/0 "
+                               "0/0 0/0 1/0 0/0 0/2 0/0 "
+                               "0/0 0/0 0/0 0/0 0/0 0/0",
+                               3, 3);
+    ASSERT_FALSE(end_is_near(b)) << "the clock alone must end the search";
+    for (long still : {0L, 200L, 2000L})
+        for (double step : {1.0, 7.0}) {
+            fake_reads = 0;
+            fake_still_reads = still;
+            fake_step = step;
+            expert_budget budget;
+            budget.clock_ms = fake_clock;
+            expert_result found = expert_move(b, 1, budget, 3);
+            double spent = fake_clock() - fake_step - 1000;
+            EXPECT_LE(spent, EXPERT_THINK_MS * EXPERT_OVERRUN + step) << "still " << still << ", step " << step;
+            EXPECT_TRUE(may_play(b, 1, found.move)) << "still " << still << ", step " << step;
+        }
+}
+
 // Counting boards, not time: the same board, budget and seed give the same
 // move and the same count, also after other searches in between.
 TEST(expert_test, the_same_board_budget_and_seed_give_the_same_move)
@@ -205,7 +200,7 @@ TEST(expert_test, the_same_board_budget_and_seed_give_the_same_move)
         EXPECT_EQ(first.value, again.value) << "player " << player;
         EXPECT_EQ(first.nodes, again.nodes) << "player " << player;
         EXPECT_GE(first.depth_reached, 2) << "player " << player;
-        EXPECT_LE(first.nodes, 50000 + 64) << "player " << player << ": the budget holds";
+        EXPECT_LE(first.nodes, 50000 * EXPERT_OVERRUN + 64) << "player " << player << ": the budget holds";
     }
 }
 
