@@ -519,6 +519,20 @@ def game_env(folder, display=None, extra=None):
     return env
 
 
+def main_thread_stack(pid):
+    """A running program's main-thread stack as gdb reads it, for a failure
+    message; empty when gdb is missing or cannot attach."""
+    if not shutil.which("gdb"):
+        return ""
+    try:
+        result = subprocess.run(["gdb", "-batch", "-p", str(pid), "-ex", "bt"],
+                                stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        return ""
+    frames = [line for line in result.stdout.splitlines() if line.startswith("#")]
+    return "\nwhere it waits:\n" + "\n".join(frames) if frames else ""
+
+
 class Game:
     """The game running in a GameFolder, stdout captured as it comes.
 
@@ -590,19 +604,6 @@ class Game:
     def running(self):
         return self.process.poll() is None
 
-    def main_thread_stack(self):
-        """The running game's main-thread stack as gdb reads it, for a
-        failure message; empty when gdb is missing or cannot attach."""
-        if not shutil.which("gdb"):
-            return ""
-        try:
-            result = subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "bt"],
-                                    stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
-        except subprocess.TimeoutExpired:
-            return ""
-        frames = [line for line in result.stdout.splitlines() if line.startswith("#")]
-        return "\nwhere it waits:\n" + "\n".join(frames) if frames else ""
-
     def wait(self, timeout=EXIT_TIMEOUT):
         """Waits for the game to end; returns its exit status (negative for a
         signal).  A game that does not end in time is reported with what it
@@ -611,7 +612,7 @@ class Game:
             status = self.process.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             raise AssertionError("the game did not end within %.0f s; it printed %r%s"
-                                 % (timeout, self.output(), self.main_thread_stack())) from None
+                                 % (timeout, self.output(), main_thread_stack(self.process.pid))) from None
         self._reader.join(timeout=10)
         if status < 0:
             last_lines = self.errors().splitlines()[-3:]
@@ -764,19 +765,6 @@ class Terminal:
 
     def running(self):
         return self.process.poll() is None
-
-    def main_thread_stack(self):
-        """The running game's main-thread stack as gdb reads it, for a
-        failure message; empty when gdb is missing or cannot attach."""
-        if not shutil.which("gdb"):
-            return ""
-        try:
-            result = subprocess.run(["gdb", "-batch", "-p", str(self.process.pid), "-ex", "bt"],
-                                    stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
-        except subprocess.TimeoutExpired:
-            return ""
-        frames = [line for line in result.stdout.splitlines() if line.startswith("#")]
-        return "\nwhere it waits:\n" + "\n".join(frames) if frames else ""
 
     def wait(self, timeout=EXIT_TIMEOUT):
         try:
