@@ -59,6 +59,12 @@ int hold_last_position()
             if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return TURN_TO_MENU;
             if (is_key_press(event, KEY_F1)) save_screenshot();
         }
+        // F1 held saves the screen too: its press may have come while the
+        // last move still played, and been taken there.
+        if (key_held(KEY_F1))
+            save_screenshot();
+        else
+            screenshot_key_released();
         idle_moment();
     }
 }
