@@ -70,6 +70,24 @@ struct known_answer_case {
 
 inline void PrintTo(const known_answer_case &k, std::ostream *out) { *out << k.name; }
 
+// Two boards every searching level must answer.
+// Player 1 has a chain through the board ready; one drop defuses it.
+inline const known_answer_case THE_ONE_DROP_THAT_STOPS_THE_WINNING_CHAIN{
+    "the_one_drop_that_stops_the_winning_chain",
+    "W-3 1/1 0/1 1/0 2/0 1/0 "
+    "2/0 0/0 1/1 1/2 1/2 2/0 "
+    "0/0 3/0 0/2 2/1 1/0 0/2 "
+    "1/0 1/1 2/0 0/1 0/1 0/1",
+    3, 2, 2, holds_out, false};
+// Every piece player 1 may drop hands player 2 a winning chain.
+inline const known_answer_case A_WALL_THAT_SAVES_THE_GAME{
+    "a_wall_that_saves_the_game",
+    "W-3 W-3 W-2 W-1 W-2 W-2 "
+    "W-2 0/3 W-3 W-3 W-1 W-1 "
+    "0/2 1/1 1/2 W-3 W-1 W-3 "
+    "0/0 1/1 W-1 W-3 W-1 W-3",
+    2, 2, 1, holds_out, true};
+
 // Brute force names the answers: at least one, all of the expected kind,
 // and few among many moves, or picking one proves nothing.
 inline ::testing::AssertionResult the_choice_matters(const known_answer_case &k, const board_state &b)

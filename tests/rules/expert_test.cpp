@@ -95,20 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "2/0 3/0 2/1 0/3 0/1 0/2 "
                     "1/0 2/0 1/1 0/2 0/1 0/1",
                     3, 0, 1, wins_in_two, true},
-        // Player 1 has a chain through the board ready; one drop defuses it.
-        known_answer_case{"the_one_drop_that_stops_the_winning_chain",
-                    "W-3 1/1 0/1 1/0 2/0 1/0 "
-                    "2/0 0/0 1/1 1/2 1/2 2/0 "
-                    "0/0 3/0 0/2 2/1 1/0 0/2 "
-                    "1/0 1/1 2/0 0/1 0/1 0/1",
-                    3, 2, 2, holds_out, false},
-        // Every piece player 1 may drop hands player 2 a winning chain.
-        known_answer_case{"a_wall_that_saves_the_game",
-                    "W-3 W-3 W-2 W-1 W-2 W-2 "
-                    "W-2 0/3 W-3 W-3 W-1 W-1 "
-                    "0/2 1/1 1/2 W-3 W-1 W-3 "
-                    "0/0 1/1 W-1 W-3 W-1 W-3",
-                    2, 2, 1, holds_out, true},
+        THE_ONE_DROP_THAT_STOPS_THE_WINNING_CHAIN, A_WALL_THAT_SAVES_THE_GAME,
         // Player 2 threatens chains all over; one drop of player 1's
         // leaves no winning chain behind.
         known_answer_case{"the_only_drop_that_survives_a_sweep",
