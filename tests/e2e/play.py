@@ -420,6 +420,12 @@ class Session:
     def start_two_player_match(self, second_character_steps=1, first_character_steps=0):
         """From the menu: "2", player 1 moves right the given number of times
         from Kirr Li and confirms, player 2 the same; waits for the board."""
+        self.choose_two_characters(second_character_steps, first_character_steps)
+        self.wait_board()
+        return self.wait_turn(1)
+
+    def choose_two_characters(self, second_character_steps=1, first_character_steps=0):
+        """The same up to player 2's choice, without waiting for what follows."""
         self.press("2")
         self.wait_screen(lambda i: select_shown(i) and select_name_shown(i, 1, ROSTER_NAMES[0]),
                          "character select waiting for player 1")
@@ -431,8 +437,6 @@ class Session:
         for _ in range(second_character_steps):
             self.press("Right")
         self.press("Return")
-        self.wait_board()
-        return self.wait_turn(1)
 
     def wait_board(self, timeout=h.START_TIMEOUT):
         return self.wait_screen(board_shown, "the match screen", timeout)

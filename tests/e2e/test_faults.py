@@ -184,15 +184,7 @@ class BrokenData(unittest.TestCase):
         others = [name for name in h.DATA_FILES if name != "rkirr2.dat"]
         with play.Session(data_files=others, files={"rkirr2.dat": CRASHING_DATAFILE}) as session:
             session.wait_menu()
-            session.press("2")
-            session.wait_screen(lambda i: play.select_shown(i) and
-                                play.select_name_shown(i, 1, play.ROSTER_NAMES[0]),
-                                "character select waiting for player 1")
-            session.press("Return")
-            session.wait_screen(lambda i: play.select_name_shown(i, 2, play.ROSTER_NAMES[0]),
-                                "character select waiting for player 2")
-            session.press("Right")
-            session.press("Return")
+            session.choose_two_characters()
             status = session.game.wait()
             output = session.game.output()
         self.assertEqual(status, 5, output)

@@ -229,15 +229,20 @@ class NetworkTest(unittest.TestCase):
 
     # ------------------------------------------------------------ two real games
 
+    def host_and_join(self, a, b, port):
+        """From the menu on both: a hosts, b joins it over 127.0.0.1; returns
+        when both show character select."""
+        a.wait_menu()
+        b.wait_menu()
+        net.start_hosting(a)
+        net.start_joining(b, "127.0.0.1:%d" % port)
+        for s in (a, b):
+            s.wait_screen(play.select_shown, "character select on both")
+
     def test_two_games_play_a_match_and_swap_sides_for_the_rematch(self):
         port = net.free_port()
         with session(port, "alice") as a, session(port, "bob") as b:
-            a.wait_menu()
-            b.wait_menu()
-            net.start_hosting(a)
-            net.start_joining(b, "127.0.0.1:%d" % port)
-            for s in (a, b):
-                s.wait_screen(play.select_shown, "character select on both")
+            self.host_and_join(a, b, port)
             b.press("Right")
             b.press("Return")                                   # bob: Rkirr, right
             a.wait_screen(lambda i: play.select_name_shown(i, 2, RKIRR) and
@@ -306,12 +311,7 @@ class NetworkTest(unittest.TestCase):
     def test_a_game_killed_in_the_middle_of_a_match_is_gone(self):
         port = net.free_port()
         with session(port, "alice") as a, session(port, "bob") as b:
-            a.wait_menu()
-            b.wait_menu()
-            net.start_hosting(a)
-            net.start_joining(b, "127.0.0.1:%d" % port)
-            for s in (a, b):
-                s.wait_screen(play.select_shown, "character select on both")
+            self.host_and_join(a, b, port)
             a.press("Return")
             b.press("Return")
             a.wait_board()
