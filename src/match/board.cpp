@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int TOP_RIGHT_QUADRANT = 1;
-constexpr int TOP_LEFT_QUADRANT = 0;
-
 int quadrant_x(int column, int q) { return cell_x(column) + (q % 2 == 1 ? QUADRANT_WIDTH : 0); }
 int quadrant_y(int row, int q) { return cell_y(row) + (q >= 2 ? QUADRANT_HEIGHT : 0); }
 
@@ -53,12 +50,6 @@ void empty_position(board_position &p)
     empty_board(p.board);
     p.shown = shown_pieces{};
     p.status_width[0] = p.status_width[1] = 0;
-}
-
-int quadrant_of_piece(int n)
-{
-    if (n <= 2) return n == 1 ? 3 : 2;
-    return n % 2 == 1 ? TOP_RIGHT_QUADRANT : TOP_LEFT_QUADRANT;
 }
 
 void note_shown(shown_pieces &s, const board_change &change, int player)

@@ -34,10 +34,6 @@ struct board_position {
 // An empty board, each player with three walls; nothing shown.
 void empty_position(board_position &p);
 
-// The quadrant the n-th piece of a cell lands in: the first bottom-right,
-// then bottom-left, top-right, top-left; any more alternate top-right and
-// top-left over those already there.
-int quadrant_of_piece(int n);
 // Notes what a change made the cell show; `player` added any piece.
 void note_shown(shown_pieces &s, const board_change &change, int player);
 

@@ -16,20 +16,28 @@ board_marks marks;
 constexpr int CORNER = 9;  // length of each corner's arms
 constexpr int INSET = 3;   // inside the critical outline, which lies on the cell's edge
 
+// Each corner is two arms 2 px thick, in the player's colour over a
+// 1-px dark outline so it reads on any backdrop.
+void draw_corner_arms(BITMAP *dest, int x0, int y0, int x1, int y1, int grow, int colour)
+{
+    for (int w = -grow; w < 2 + grow; ++w) {
+        hline(dest, x0 - grow, y0 + w, x0 + CORNER + grow, colour);
+        vline(dest, x0 + w, y0 - grow, y0 + CORNER + grow, colour);
+        hline(dest, x1 - CORNER - grow, y0 + w, x1 + grow, colour);
+        vline(dest, x1 - w, y0 - grow, y0 + CORNER + grow, colour);
+        hline(dest, x0 - grow, y1 - w, x0 + CORNER + grow, colour);
+        vline(dest, x0 + w, y1 - CORNER - grow, y1 + grow, colour);
+        hline(dest, x1 - CORNER - grow, y1 - w, x1 + grow, colour);
+        vline(dest, x1 - w, y1 - CORNER - grow, y1 + grow, colour);
+    }
+}
+
 void draw_drop_corners(BITMAP *dest, int cell, int colour)
 {
     int x0 = cell_x(cell_column(cell)) + INSET, y0 = cell_y(cell_row(cell)) + INSET;
     int x1 = cell_x(cell_column(cell)) + CELL_WIDTH - 1 - INSET, y1 = cell_y(cell_row(cell)) + CELL_HEIGHT - 1 - INSET;
-    for (int w = 0; w < 2; ++w) {
-        hline(dest, x0, y0 + w, x0 + CORNER, colour);
-        vline(dest, x0 + w, y0, y0 + CORNER, colour);
-        hline(dest, x1 - CORNER, y0 + w, x1, colour);
-        vline(dest, x1 - w, y0, y0 + CORNER, colour);
-        hline(dest, x0, y1 - w, x0 + CORNER, colour);
-        vline(dest, x0 + w, y1 - CORNER, y1, colour);
-        hline(dest, x1 - CORNER, y1 - w, x1, colour);
-        vline(dest, x1 - w, y1 - CORNER, y1, colour);
-    }
+    draw_corner_arms(dest, x0, y0, x1, y1, 1, black_index);
+    draw_corner_arms(dest, x0, y0, x1, y1, 0, colour);
 }
 
 }  // namespace

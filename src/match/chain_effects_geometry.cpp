@@ -8,15 +8,10 @@
 
 namespace {
 
-bool neighbours(int a, int b)
-{
-    int dc = cell_column(a) - cell_column(b), dr = cell_row(a) - cell_row(b);
-    return (dc == 0 && (dr == 1 || dr == -1)) || (dr == 0 && (dc == 1 || dc == -1));
-}
-
-// The picture swings left and right, up and down, each swing smaller.
-constexpr int SHAKE_X[CLEAN_TICK] = {0, 3, -3, 2, -2, 1};
-constexpr int SHAKE_Y[CLEAN_TICK] = {0, -2, 2, -1, 1, 0};
+// The picture swings left and right, up and down, each swing smaller, in
+// tenths of the pass's swing.
+constexpr int SHAKE_X[CLEAN_TICK] = {0, 10, -10, 6, -6, 3};
+constexpr int SHAKE_Y[CLEAN_TICK] = {0, -7, 7, -4, 4, 0};
 
 }  // namespace
 
@@ -33,15 +28,11 @@ screen_point quadrant_centre(int cell, int quadrant)
 
 int flights_of_explosion(const board_changes &changes, int k, piece_flight flights[4])
 {
-    int from = changes.change[k].cell, n = 0;
-    for (int j = k + 1; j < changes.count && n < 4; ++j) {
-        const board_change &c = changes.change[j];
-        if (c.kind == CELL_EXPLODED) break;
-        if (!neighbours(from, c.cell)) continue;
-        if (c.kind == PIECE_ADDED)
-            flights[n++] = {cell_centre(from), quadrant_centre(c.cell, quadrant_of_piece(c.value))};
-        else if (c.kind == WALL_WORN)
-            flights[n++] = {cell_centre(from), cell_centre(c.cell)};
+    thrown_piece throws[4];
+    int n = throws_of_explosion(changes, k, 0, throws);
+    for (int f = 0; f < n; ++f) {
+        const thrown_piece &t = throws[f];
+        flights[f] = {cell_centre(t.from), t.soaked ? cell_centre(t.to) : quadrant_centre(t.to, t.quadrant)};
     }
     return n;
 }
@@ -53,17 +44,23 @@ screen_point flight_position(const piece_flight &f, int tick)
             f.from.y + (f.to.y - f.from.y) * t / LAST_EFFECT_TICK};
 }
 
-int burst_radius(int cell, int tick, bool big)
+int burst_radius(int cell, int tick, int pass_number, bool winning)
 {
+    static const int GROWTH[LAST_EFFECT_TICK + 1] = {0, 9, 15, 19, 21, 17};
     int t = std::clamp(tick, 1, LAST_EFFECT_TICK);
-    int r = big ? 10 + 12 * t : 6 + 5 * t;
+    // A tenth larger for each pass up to the tenth, then no more.
+    int r = GROWTH[t] * (10 + std::clamp(pass_number - 1, 0, 9)) / 10;
+    if (winning) r = GROWTH[t] * 3;
     screen_point c = cell_centre(cell);
-    int room = std::min({c.x, c.y, SCREEN_WIDTH - 1 - c.x, SCREEN_HEIGHT - 1 - c.y});
+    int room = std::min({c.x, c.y, SCREEN_WIDTH - 1 - c.x, SCREEN_HEIGHT - 1 - c.y}) - 1;  // and its rim
     return std::min(r, room);
 }
 
 screen_point shake_offset(int pass_number, int tick)
 {
     if (pass_number < SHAKE_FROM_PASS || tick < 0 || tick >= CLEAN_TICK) return {0, 0};
-    return {SHAKE_X[tick], SHAKE_Y[tick]};
+    int swing = std::min(3 + (pass_number - SHAKE_FROM_PASS), MAX_SHAKE);
+    return {SHAKE_X[tick] * swing / 10, SHAKE_Y[tick] * swing / 10};
 }
+
+screen_point chain_count_place() { return {SCREEN_WIDTH / 2, BOARD_ORIGIN_Y + 6}; }

@@ -37,11 +37,21 @@ int flights_of_explosion(const board_changes &changes, int k, piece_flight fligh
 // LAST_EFFECT_TICK on, on the straight line between.
 screen_point flight_position(const piece_flight &f, int tick);
 
-// The radius of the burst over an exploding cell at a tick (1..LAST_EFFECT_TICK),
-// growing as the pass goes on; a big burst (the chain that wins) grows
-// further. Never so large that the burst leaves the screen.
-int burst_radius(int cell, int tick, bool big);
+// The radius of the burst over an exploding cell at a tick (1..LAST_EFFECT_TICK):
+// about 20 (a burst some 40 px across) at its widest in a chain's first
+// passes, larger with every pass of a long chain; the burst of the pass
+// that wins is the largest of all. Never so large that it leaves the screen.
+int burst_radius(int cell, int tick, int pass_number, bool winning);
 
 // How far the whole picture is moved at a tick of a pass: nothing before
-// SHAKE_FROM_PASS, and back at rest from CLEAN_TICK on.
+// SHAKE_FROM_PASS, further the longer the chain, and back at rest from
+// CLEAN_TICK on.
 screen_point shake_offset(int pass_number, int tick);
+// The largest shake a chain ever reaches, in pixels either way.
+constexpr int MAX_SHAKE = 7;
+
+// Where the chain's count ("x7") is written: on the frame above the
+// board's top row, where no piece ever lies.
+screen_point chain_count_place();
+// A chain's count is shown from this pass on.
+constexpr int CHAIN_COUNT_FROM_PASS = 3;

@@ -5,18 +5,19 @@
 #include "match/board_marks.h"
 #include "present/display.h"
 #include "present/layers.h"
-#include "present/palette_roles.h"
 
-void compose_frame()
+void compose_frame_from(BITMAP *board)
 {
-    blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(board, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     draw_fighters();
     draw_board_marks(composite);
 }
 
+void compose_frame() { compose_frame_from(board_layer); }
+
 void show_composite(int dx, int dy)
 {
-    if (dx != 0 || dy != 0) clear_to_color(game_screen, black_index);
+    if (dx != 0 || dy != 0) blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(composite, game_screen, 0, 0, dx, dy, SCREEN_WIDTH, SCREEN_HEIGHT);
 }
 

@@ -6,14 +6,15 @@
 #include "fighters/fighters.h"
 #include "match/board_marks.h"
 #include "match/chain_effects.h"
+#include "match/chain_view.h"
 #include "match/frame.h"
 #include "match/match_keys.h"
 #include "match/options_band.h"
-#include "match/resolution.h"
 #include "match/status.h"
 #include "match/victory.h"
 #include "present/catalogue.h"
 #include "present/input_events.h"
+#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/sound.h"
 
@@ -54,33 +55,54 @@ std::uint64_t fresh_match_seed()
     return (static_cast<std::uint64_t>(entropy()) << 32) ^ entropy();
 }
 
+namespace {
+
+// The board layer as it was before the pass being shown.
+BITMAP *board_before_pass = nullptr;
+
+const BITMAP *keep_board_before_pass()
+{
+    if (!board_before_pass) board_before_pass = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(board_layer, board_before_pass, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    return board_before_pass;
+}
+
+}  // namespace
+
 int play_move_shown(match_state &m, int player, board_move move, bool paced)
 {
     m.moves.push_back({player, move, m.position});
     m.taken_back.clear();
-    board_change dropped = drop_move(m.position.board, player, move);
-    note_shown(m.position.shown, dropped, player);
-    draw_change(dropped, piece_picture(player));
+    board_position shown = m.position;
+    move_record record;
+    play_move_on_position(m.position, player, move, &record);
 
-    resolution_state state;
-    board_changes changes;
-    bool another_pass;
-    do {
+    note_shown(shown.shown, record.drop, player);
+    draw_change(record.drop, piece_picture(player));
+    chain_view_state state;
+    for (std::size_t k = 0;; ++k) {
         if (paced) start_step();
-        another_pass = run_resolution_pass(m.position, player, paced && shift_key_held(), state, changes);
-        if (paced)
-            draw_status(m.position);
+        // Shift held past the record's last pass: the rules play one more.
+        if (k == record.passes.size()) play_extra_pass(m.position, record);
+        const pass_record &pass = record.passes[k];
+        const BITMAP *before = paced && pass_hook ? keep_board_before_pass() : nullptr;
+        show_pass_on_board(shown, pass, player, paced && shift_key_held(), state);
+        if (paced && !pass_hook)
+            draw_status(shown);
         else
-            write_status_lines(m.position);
+            write_status_lines(shown);
         if (pass_hook)
-            pass_hook({changes, m.position.board, move, player, state.passes, state.result == 0, paced});
+            pass_hook({pass, pass.changes, pass.after, shown, before, move, player, state.passes, state.result == 0,
+                       paced});
         if (paced) wait_ticks(PASS_TICKS);
-    } while (another_pass || (paced && shift_key_held()));
-    if (state.result == 0)
+        if (!pass.another_pass && !(paced && shift_key_held())) break;
+    }
+    for (int k = 0; k < 2; ++k) m.position.status_width[k] = shown.status_width[k];
+    if (record.result == 0)
         m.winner = winner_of(m.position.board);
     else
         m.player_to_move = 3 - player;
-    return state.result;
+    return record.result;
 }
 
 bool take_back_to_turn(match_state &m, const move_source sources[3])

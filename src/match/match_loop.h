@@ -10,6 +10,8 @@
 
 #include "match/move_source.h"
 
+struct BITMAP;
+
 // What a finished match leaves behind: how it ended, the winner (0 when
 // nobody won), its seed and every move played, in order.
 struct match_outcome {
@@ -32,23 +34,27 @@ std::uint64_t fresh_match_seed();
 
 // One pass of a chain reaction, as the per-pass hook sees it.
 struct chain_pass {
-    const board_changes &changes;  // what the pass did, in order
-    const board_state &board;      // the board after the pass
-    board_move move;               // the move that set the chain off
+    const pass_record &record;       // what the rules did in the pass
+    const board_changes &changes;    // the record's changes, in order
+    const board_state &board;        // the board after the pass
+    const board_position &position;  // the board as shown after the pass
+    const BITMAP *board_before;      // the board layer before the pass (paced only, else null)
+    board_move move;                 // the move that set the chain off
     int mover;
-    int pass_number;               // 1 for the move's first pass (which shows the drop)
-    bool won;                      // the match is won (this pass or an earlier one)
-    bool paced;                    // the pass is shown and waited out, as in a match
+    int pass_number;                 // 1 for the move's first pass (which shows the drop)
+    bool won;                        // the match is won (this pass or an earlier one)
+    bool paced;                      // the pass is shown and waited out, as in a match
 };
-// Called in every pass once its changes are drawn and sounded, the status
-// lines written and its frame presented, before the pass waits out its 7
-// ticks: effects drawn on the composite and presented there show within
-// the pass. Set nullptr for none (the default).
+// Called in every pass once its changes are drawn on the board layer and
+// sounded and the status lines written, before the pass waits out its 7
+// ticks. In a paced pass the hook presents the pass's frames: the show
+// drawn on the composite over the board layer, ending on the plain frame.
+// Set nullptr for none (the default): each pass then presents its frame.
 using chain_pass_hook = void (*)(const chain_pass &pass);
 void set_chain_pass_hook(chain_pass_hook hook);
 
-// Drops the move on the match and runs its chain reaction, drawing every
-// change on the board layer. Paced, as in a match: each pass presents its
+// Plays the move on the match through the rules once and shows its record
+// pass by pass, drawing every change on the board layer. Paced, as in a match: each pass presents its
 // frame and lasts at least 7 ticks, Shift held keeps the passes going.
 // Unpaced: no frame, no wait, Shift not read (the board layer alone, as a
 // jump to a position needs). The move is recorded with the board before

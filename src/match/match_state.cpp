@@ -28,18 +28,26 @@ std::vector<board_move> moves_of(const match_state &m)
     return moves;
 }
 
-int play_move_on_position(board_position &p, int player, board_move move)
+void note_pass_shown(shown_pieces &s, const pass_record &pass, int mover)
 {
-    note_shown(p.shown, drop_move(p.board, player, move), player);
-    int result = 1;
-    bool another_pass;
-    do {
-        mark_full_cells(p.board);
-        board_changes changes;
-        another_pass = explode_marked_cells(p.board, player, result, &changes);
-        for (int k = 0; k < changes.count; ++k) note_shown(p.shown, changes.change[k], player);
-    } while (another_pass);
+    for (int k = 0; k < pass.changes.count; ++k) note_shown(s, pass.changes.change[k], mover);
+}
+
+int play_move_on_position(board_position &p, int player, board_move move, move_record *record)
+{
+    move_record own;
+    move_record &r = record ? *record : own;
+    int result = play_move(p.board, player, move, &r);
+    note_shown(p.shown, r.drop, player);
+    for (const pass_record &pass : r.passes) note_pass_shown(p.shown, pass, player);
     return result;
+}
+
+void play_extra_pass(board_position &p, move_record &record)
+{
+    pass_record &pass = record.passes.emplace_back();
+    play_pass(p.board, record.mover, record.result, &pass);
+    note_pass_shown(p.shown, pass, record.mover);
 }
 
 bool take_back_move(match_state &m)

@@ -46,10 +46,15 @@ board_move move_hard_would_make(const match_state &m);
 // The moves played so far, in order.
 std::vector<board_move> moves_of(const match_state &m);
 
-// Plays the move on a position through the rules' pass-by-pass record,
-// noting what each cell shows, without drawing. Returns 1 if the match
-// goes on, 0 if the move won it.
-int play_move_on_position(board_position &p, int player, board_move move);
+// Plays the move on a position through the rules, noting what each cell
+// shows from the move's record, without drawing; the record is left in
+// `record` when given. Returns 1 if the match goes on, 0 if the move won it.
+int play_move_on_position(board_position &p, int player, board_move move, move_record *record = nullptr);
+// Notes what a recorded pass made each cell show.
+void note_pass_shown(shown_pieces &s, const pass_record &pass, int mover);
+// One more pass of the rules on a position after its move's record ended
+// (Shift held keeps the passes going), added to the record and noted.
+void play_extra_pass(board_position &p, move_record &record);
 
 // Takes back the last move: the board before it returns, with the walls
 // it cost; the mover is to move again. False when no move was played.

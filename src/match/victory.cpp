@@ -24,11 +24,14 @@ constexpr int BANNER_W = 400;
 constexpr int BANNER_H = 170;
 constexpr int BANNER_REST_X = 120;
 
+void (*banner_underlay)(BITMAP *dest) = nullptr;
+
 // Shows the banner over the board and fighters as they stood, then builds
 // the next frame's composite; a frame lasts at least one retrace tick.
 void show_banner_frame(const victory_banner &banner, banner_place p)
 {
     start_step();
+    if (banner_underlay) banner_underlay(composite);
     draw_banner(composite, banner, p);
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     blit(board_layer, composite, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
@@ -100,6 +103,8 @@ banner_place squeezed_banner(int winner, int s)
     return {winner == 1 ? BANNER_REST_X + s : BANNER_REST_X, BANNER_Y - s / 2, BANNER_W - s, BANNER_H + s};
 }
 
+void set_banner_underlay(void (*draw)(BITMAP *dest)) { banner_underlay = draw; }
+
 int play_victory(int winner)
 {
     remove_cycle254();
@@ -121,6 +126,7 @@ int play_victory(int winner)
         show_banner_frame(banner, {x, BANNER_Y, BANNER_W, BANNER_H});
         x += step;
     }
+    banner_underlay = nullptr;
 
     put_fighters_on_ground();
     knock_down(loser);

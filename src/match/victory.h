@@ -26,5 +26,9 @@ void destroy_victory_banner(victory_banner &banner);
 // Draws the shadow, then the letters over it, stretched to the place.
 void draw_banner(BITMAP *dest, const victory_banner &banner, banner_place p);
 
+// What the next victory draws under the banner while it slides in (the
+// winning chain's bursts); the sequence forgets it once the banner is in.
+void set_banner_underlay(void (*draw)(BITMAP *dest));
+
 // Runs the whole sequence for the winner, 1 or 2; returns 1 (back to the menu).
 int play_victory(int winner);

@@ -54,15 +54,13 @@ void play_effect_sample(SAMPLE *sample, int volume, int frequency)
     play_sample(sample, effect_volume(volume), 128, frequency, 0);
 }
 
-int chain_tone_pitch(int pass, int voice_pitch)
+int chain_tone_pitch(int pass)
 {
-    // Semitones above the first pass: the steps of a major scale.
-    static const int scale[CHAIN_TONE_TOP_PASS] = {0, 2, 4, 5, 7, 9, 11, 12};
+    // Semitones above the first pass's D: the steps of D natural minor.
+    static const int scale[7] = {0, 2, 3, 5, 7, 8, 10};
     int step = std::clamp(pass, 1, CHAIN_TONE_TOP_PASS) - 1;
-    return int(std::lround(voice_pitch * std::exp2(scale[step] / 12.0)));
+    int semitones = 12 * (step / 7) + scale[step % 7];
+    return int(std::lround(NORMAL_PITCH * std::exp2(semitones / 12.0)));
 }
 
-void play_chain_tone(int pass, int voice_pitch)
-{
-    play_effect(CHAIN_TONE, CHAIN_TONE_VOLUME, chain_tone_pitch(pass, voice_pitch));
-}
+void play_chain_tone(int pass) { play_effect(CHAIN_TONE, CHAIN_TONE_VOLUME, chain_tone_pitch(pass)); }

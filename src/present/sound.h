@@ -37,12 +37,13 @@ void play_effect_sample(SAMPLE *sample, int volume, int frequency);
 
 constexpr int NORMAL_PITCH = 1000;
 
-// The chain tone climbs a major scale, a step for every further pass of a
-// chain, from the player's voice pitch at the first pass up to its octave,
-// where it stays.
+// The chain tone climbs the match song's D minor scale from its D, a step
+// for every further pass of a chain, for two octaves, where it stays. It
+// is pitched over the explosions' band whoever moves, so it never masks
+// them nor hides under them.
 constexpr int CHAIN_TONE_VOLUME = 100;
-constexpr int CHAIN_TONE_TOP_PASS = 8;
+constexpr int CHAIN_TONE_TOP_PASS = 15;
 // The frequency argument the tone of a pass (1, 2, ...) plays at.
-int chain_tone_pitch(int pass, int voice_pitch);
-// Plays the chain tone for a pass of a chain, over its explosions.
-void play_chain_tone(int pass, int voice_pitch);
+int chain_tone_pitch(int pass);
+// Plays the chain tone for a pass of a chain, over its explosion.
+void play_chain_tone(int pass);

@@ -29,7 +29,9 @@ void throw_pieces(board_state &b, int cell, int mover, board_changes *changes)
         for (int d = 0; d < 4 && thrown < capacity[cell]; ++d) {
             int c = column + dc[d], r = row + dr[d];
             if (c < 0 || c >= COLUMNS || r < 0 || r >= ROWS) continue;
-            note(changes, add_piece_to(b, cell_index(c, r), mover));
+            board_change landed = add_piece_to(b, cell_index(c, r), mover);
+            landed.from = cell;
+            note(changes, landed);
             ++thrown;
         }
     }
@@ -45,10 +47,40 @@ void explode_cell(board_state &b, int cell, int mover, board_changes *changes)
     }
     throw_pieces(b, cell, mover, changes);
     b.board[cell] = 0;
-    for (int k = 0; k < surplus; ++k) note(changes, add_piece_to(b, cell, mover));
+    for (int k = 0; k < surplus; ++k) {
+        board_change put_back = add_piece_to(b, cell, mover);
+        put_back.from = cell;
+        note(changes, put_back);
+    }
 }
 
+constexpr int TOP_LEFT_QUADRANT = 0;
+constexpr int TOP_RIGHT_QUADRANT = 1;
+constexpr int BOTTOM_LEFT_QUADRANT = 2;
+constexpr int BOTTOM_RIGHT_QUADRANT = 3;
+
 }  // namespace
+
+int quadrant_of_piece(int n)
+{
+    if (n <= 2) return n == 1 ? BOTTOM_RIGHT_QUADRANT : BOTTOM_LEFT_QUADRANT;
+    return n % 2 == 1 ? TOP_RIGHT_QUADRANT : TOP_LEFT_QUADRANT;
+}
+
+int throws_of_explosion(const board_changes &changes, int k, int mover, thrown_piece throws[4])
+{
+    int from = changes.change[k].cell, n = 0;
+    for (int j = k + 1; j < changes.count && n < 4; ++j) {
+        const board_change &c = changes.change[j];
+        if (c.kind == CELL_EXPLODED) break;
+        if (c.from != from || c.cell == from) continue;
+        if (c.kind == PIECE_ADDED)
+            throws[n++] = {from, c.cell, quadrant_of_piece(c.value), mover, false, 0};
+        else if (c.kind == WALL_WORN)
+            throws[n++] = {from, c.cell, -1, mover, true, c.value};
+    }
+    return n;
+}
 
 void empty_board(board_state &b)
 {
@@ -99,14 +131,34 @@ bool explode_marked_cells(board_state &b, int mover, int &result, board_changes 
     return another_pass;
 }
 
-int settle_board(board_state &b, int mover)
+bool play_pass(board_state &b, int mover, int &result, pass_record *record)
+{
+    mark_full_cells(b);
+    if (record) record->changes.count = 0;
+    bool another_pass = explode_marked_cells(b, mover, result, record ? &record->changes : nullptr);
+    if (record) {
+        record->after = b;
+        record->exploded = false;
+        for (int k = 0; k < record->changes.count; ++k)
+            record->exploded |= record->changes.change[k].kind == CELL_EXPLODED;
+        record->another_pass = another_pass;
+        record->result = result;
+    }
+    return another_pass;
+}
+
+// The one pass loop of the game: the match, the search's reference, the
+// recordings and the network all settle a move here.
+int settle_board(board_state &b, int mover, move_record *record)
 {
     int result = 1;
     bool another_pass;
     do {
-        mark_full_cells(b);
-        another_pass = explode_marked_cells(b, mover, result, nullptr);
+        pass_record *pass = nullptr;
+        if (record) pass = &record->passes.emplace_back();
+        another_pass = play_pass(b, mover, result, pass);
     } while (another_pass);
+    if (record) record->result = result;
     return result;
 }
 
@@ -124,10 +176,16 @@ bool may_play(const board_state &b, int player, board_move move)
     return move.wall ? may_drop_wall(b, player, move.cell) : may_drop_piece(b, move.cell);
 }
 
-int play_move(board_state &b, int player, board_move move)
+int play_move(board_state &b, int player, board_move move, move_record *record)
 {
-    drop_move(b, player, move);
-    return settle_board(b, player);
+    board_change dropped = drop_move(b, player, move);
+    if (record) {
+        *record = move_record{};
+        record->mover = player;
+        record->move = move;
+        record->drop = dropped;
+    }
+    return settle_board(b, player, record);
 }
 
 int winner_of(const board_state &b) { return b.score[1] != 0 ? 1 : 2; }

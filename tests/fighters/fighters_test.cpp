@@ -9,7 +9,7 @@
 #include <tuple>
 
 #include "match/board.h"
-#include "match/resolution.h"
+#include "match/chain_view.h"
 #include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
 #include "fighters/roster.h"
@@ -198,7 +198,7 @@ TEST_F(fighter_test, a_single_explosion_shows_two_steps_of_frame_6)
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(0, 0, piece_picture(mover), mover);
             add_piece(5, 3, piece_picture(3 - mover), 3 - mover);
-            resolution_state state;
+            chain_view_state state;
             EXPECT_TRUE(run_pass_under_test(mover, false, state));
             EXPECT_EQ(fighters[mover].frame, 6);
             EXPECT_FALSE(run_pass_under_test(mover, false, state));

@@ -49,12 +49,25 @@ int row_where_whole_differs(const board_position &p)
     return row;
 }
 
+// The chain view's passes: the board layer at the end of each pass
+// against the position shown after it, drawn whole.
+int passes_compared = 0, passes_differing = 0;
+void compare_pass_with_whole(const chain_pass &pass)
+{
+    ++passes_compared;
+    if (row_where_whole_differs(pass.position) != -1) ++passes_differing;
+}
+
 // Whole matches of the random player against a searching level: walls at
 // every stage of wear, cells of mixed owners, outlines, long chains and a
-// last chain that leaves full cells behind when it wins.
-TEST_F(board_whole_test, matches_the_drop_by_drop_drawing_after_every_move)
+// last chain that leaves full cells behind when it wins. The board layer
+// is checked at the end of every pass the chain view shows, and after
+// every move.
+TEST_F(board_whole_test, matches_the_drop_by_drop_drawing_after_every_pass)
 {
     int moves_compared = 0, mixed_cells_seen = 0, worn_walls_seen = 0, overfull_ends = 0;
+    passes_compared = passes_differing = 0;
+    set_chain_pass_hook(compare_pass_with_whole);
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         match_state m;
         start_match_state(m, seed);
@@ -79,6 +92,9 @@ TEST_F(board_whole_test, matches_the_drop_by_drop_drawing_after_every_move)
         }
         EXPECT_NE(m.winner, 0) << "seed " << seed << " ends with a winner";
     }
+    set_chain_pass_hook(nullptr);
+    EXPECT_EQ(passes_differing, 0) << "of " << passes_compared << " passes";
+    EXPECT_GT(passes_compared, moves_compared);
     // The matches must have shown what the whole drawing has to get right.
     EXPECT_GT(moves_compared, 200);
     EXPECT_GT(mixed_cells_seen, 0);

@@ -5,6 +5,7 @@
 // last drop and whose turn it is.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -27,11 +28,10 @@ namespace {
 // rules make them.
 board_changes first_pass(board_state &b, int mover)
 {
-    board_changes changes;
+    pass_record pass;
     int result = 1;
-    mark_full_cells(b);
-    explode_marked_cells(b, mover, result, &changes);
-    return changes;
+    play_pass(b, mover, result, &pass);
+    return pass.changes;
 }
 
 int first_explosion(const board_changes &changes)
@@ -112,36 +112,47 @@ TEST(chain_effects, every_explosion_of_a_pass_has_its_own_flights)
     EXPECT_EQ(explosions, 2);
 }
 
-TEST(chain_effects, bursts_grow_and_stay_on_the_screen)
+TEST(chain_effects, bursts_grow_with_the_pass_and_the_chain_and_stay_on_the_screen)
 {
-    for (bool big : {false, true})
-        for (int cell = 0; cell < CELLS; ++cell) {
-            screen_point c = cell_centre(cell);
-            int last = 0;
-            for (int t = 1; t <= LAST_EFFECT_TICK; ++t) {
-                int r = burst_radius(cell, t, big);
-                EXPECT_GE(r, last) << "cell " << cell << " tick " << t;
-                EXPECT_GE(c.x - r, 0);
-                EXPECT_GE(c.y - r, 0);
-                EXPECT_LT(c.x + r, SCREEN_WIDTH);
-                EXPECT_LT(c.y + r, SCREEN_HEIGHT);
-                last = r;
+    for (bool winning : {false, true})
+        for (int pass = 1; pass <= 12; ++pass)
+            for (int cell = 0; cell < CELLS; ++cell) {
+                screen_point c = cell_centre(cell);
+                int widest = 0;
+                for (int t = 1; t <= LAST_EFFECT_TICK; ++t) {
+                    int r = burst_radius(cell, t, pass, winning);
+                    EXPECT_GE(c.x - r - 1, 0) << "cell " << cell << " tick " << t;
+                    EXPECT_GE(c.y - r - 1, 0);
+                    EXPECT_LT(c.x + r + 1, SCREEN_WIDTH);
+                    EXPECT_LT(c.y + r + 1, SCREEN_HEIGHT);
+                    widest = std::max(widest, r);
+                }
+                EXPECT_GT(widest, 0);
             }
-            EXPECT_GT(last, 0);
-        }
-    // The winning burst is bigger where there is room for it.
     int middle = cell_index(2, 1);
-    EXPECT_GT(burst_radius(middle, LAST_EFFECT_TICK, true), burst_radius(middle, LAST_EFFECT_TICK, false));
+    auto widest = [&](int pass, bool winning) {
+        int w = 0;
+        for (int t = 1; t <= LAST_EFFECT_TICK; ++t) w = std::max(w, burst_radius(middle, t, pass, winning));
+        return w;
+    };
+    // About 40 px across in a chain's first pass, larger pass by pass up
+    // to the tenth, the winning burst the largest of all.
+    EXPECT_GE(widest(1, false), 18);
+    EXPECT_LE(widest(1, false), 22);
+    for (int pass = 2; pass <= 10; ++pass) EXPECT_GT(widest(pass, false), widest(pass - 1, false)) << pass;
+    EXPECT_GT(widest(1, true), widest(30, false));
 }
 
-TEST(chain_effects, a_long_chain_shakes_and_settles_within_the_pass)
+TEST(chain_effects, a_long_chain_shakes_harder_and_settles_within_the_pass)
 {
-    for (int pass = 1; pass <= 9; ++pass) {
-        int moved = 0;
+    int last_swing = 0;
+    for (int pass = 1; pass <= 20; ++pass) {
+        int moved = 0, swing = 0;
         for (int t = 0; t <= 7; ++t) {
             screen_point s = shake_offset(pass, t);
-            EXPECT_LE(std::abs(s.x), 3);
-            EXPECT_LE(std::abs(s.y), 3);
+            EXPECT_LE(std::abs(s.x), MAX_SHAKE);
+            EXPECT_LE(std::abs(s.y), MAX_SHAKE);
+            swing = std::max({swing, std::abs(s.x), std::abs(s.y)});
             if (s.x != 0 || s.y != 0) ++moved;
             if (t >= CLEAN_TICK) {
                 EXPECT_TRUE(s.x == 0 && s.y == 0) << "pass " << pass << " tick " << t;
@@ -151,7 +162,10 @@ TEST(chain_effects, a_long_chain_shakes_and_settles_within_the_pass)
             EXPECT_EQ(moved, 0) << "pass " << pass;
         else
             EXPECT_GE(moved, 3) << "pass " << pass;
+        EXPECT_GE(swing, last_swing) << "pass " << pass;
+        last_swing = swing;
     }
+    EXPECT_GT(std::abs(shake_offset(10, 1).x), std::abs(shake_offset(SHAKE_FROM_PASS, 1).x));
     EXPECT_EQ(SHAKE_FROM_PASS, 4);
 }
 
@@ -193,49 +207,130 @@ protected:
     }
 };
 
-TEST_F(chain_effects_drawing, effects_go_on_the_composite_and_leave_the_board_layer_alone)
-{
-    board_state b;
-    empty_board(b);
+// An inner cell of player 2 explodes in the fifth pass of a chain: the
+// board layer already holds the pass's end, the composite shows the show.
+struct shown_pass {
+    pass_record record;
+    board_position position;
+    BITMAP *before;
     int cell = cell_index(2, 1);
-    for (int n = 0; n < 4; ++n) add_piece_to(b, cell, 2);
-    board_changes changes = first_pass(b, 2);
-    chain_pass pass{changes, b, {cell, false}, 2, 5, false, false};
-    BITMAP *before = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
-    blit(board_layer, before, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    piece_flight flights[4];
-    int n = flights_of_explosion(changes, first_explosion(changes), flights);
-    ASSERT_EQ(n, 4);
-    for (int t = 1; t <= LAST_EFFECT_TICK; ++t) {
-        compose_frame();
-        draw_chain_effects(composite, pass, t);
-        for (int f = 0; f < n; ++f) {
-            screen_point p = flight_position(flights[f], t);
-            // The blob's rim, in the mover's colour (its core is light).
-            EXPECT_EQ(getpixel(composite, p.x + 4, p.y + 2), BLUE) << "tick " << t << " flight " << f;
+    shown_pass()
+    {
+        empty_position(position);
+        for (int n = 0; n < 4; ++n) add_piece_to(position.board, cell, 2);
+        blit(backdrop, board_layer, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        draw_board_whole(position);
+        before = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+        blit(board_layer, before, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        int result = 1;
+        play_pass(position.board, 2, result, &record);
+        for (int k = 0; k < record.changes.count; ++k) {
+            draw_change(record.changes.change[k], piece_picture(2));
+            note_shown(position.shown, record.changes.change[k], 2);
         }
-        screen_point c = cell_centre(cell);
-        // The ring crosses the row half its radius below the centre, away
-        // from the sparks on the axes and the diagonals.
-        int r = burst_radius(cell, t, false), ring = 0;
-        for (int x = c.x + r * 7 / 10; x <= c.x + r; ++x)
-            if (getpixel(composite, x, c.y + r / 2) == BLUE) ++ring;
-        EXPECT_GT(ring, 0) << "tick " << t;
     }
-    for (int y = 0; y < SCREEN_HEIGHT; ++y)
-        for (int x = 0; x < SCREEN_WIDTH; ++x)
-            ASSERT_EQ(getpixel(board_layer, x, y), getpixel(before, x, y)) << x << "," << y;
-    destroy_bitmap(before);
+    ~shown_pass() { destroy_bitmap(before); }
+    chain_pass pass(int number, bool won = false) const
+    {
+        return {record, record.changes, record.after, position, before, {cell, false}, 2, number, won, true};
+    }
+};
+
+bool same_cell(BITMAP *a, const BITMAP *b, int cell)
+{
+    for (int y = cell_y(cell_row(cell)); y < cell_y(cell_row(cell)) + CELL_HEIGHT; ++y)
+        for (int x = cell_x(cell_column(cell)); x < cell_x(cell_column(cell)) + CELL_WIDTH; ++x)
+            if (getpixel(a, x, y) != getpixel(const_cast<BITMAP *>(b), x, y)) return false;
+    return true;
 }
 
-TEST_F(chain_effects_drawing, shaken_frames_move_the_picture_and_uncover_black)
+TEST_F(chain_effects_drawing, the_show_goes_on_the_composite_and_leaves_the_board_layer_alone)
+{
+    shown_pass s;
+    BITMAP *after = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    blit(board_layer, after, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+    chain_pass pass = s.pass(5);
+    piece_flight flights[4];
+    int n = flights_of_explosion(s.record.changes, 0, flights);
+    ASSERT_EQ(n, 4);
+    const int receivers[] = {cell_index(1, 1), cell_index(3, 1), cell_index(2, 0), cell_index(2, 2)};
+    BITMAP *piece = image_bitmap(PIECE_PICTURE_2);
+    screen_point c = cell_centre(s.cell);
+    int cx = cell_x(2), cy = cell_y(1);
+
+    // Tick 0: the cell swells out of its place, flashing; nothing has landed.
+    compose_chain_frame(pass, 0);
+    EXPECT_EQ(getpixel(composite, cx - 3, cy + 20), white_index);
+    EXPECT_EQ(getpixel(composite, cx - 4, cy + 20), black_index);
+    for (int cell : receivers) EXPECT_TRUE(same_cell(composite, s.before, cell)) << "cell " << cell;
+
+    for (int t = 1; t < LAST_EFFECT_TICK; ++t) {
+        SCOPED_TRACE(t);
+        compose_chain_frame(pass, t);
+        // The real piece picture in flight, its outline dark.
+        for (int f = 0; f < n; ++f) {
+            screen_point p = flight_position(flights[f], t);
+            EXPECT_EQ(getpixel(composite, p.x, p.y), getpixel(piece, QUADRANT_WIDTH / 2, QUADRANT_HEIGHT / 2));
+            int outline = 0;
+            for (int x = p.x - QUADRANT_WIDTH / 2 - 1; x <= p.x + QUADRANT_WIDTH / 2; ++x)
+                outline += getpixel(composite, x, p.y) == black_index;
+            EXPECT_GE(outline, 2) << "flight " << f;
+        }
+        // The receiving cells wait for their pieces, the exploding one is
+        // empty away from its burst.
+        if (t == 1) {
+            for (int cell : {cell_index(2, 0), cell_index(2, 2)}) {
+                int qx = cell_x(cell_column(cell)) + 2, qy = cell_y(cell_row(cell)) + 2;
+                EXPECT_EQ(getpixel(composite, qx, qy), getpixel(s.before, qx, qy));
+            }
+        }
+        EXPECT_EQ(getpixel(composite, cx + 1, cy + 1), getpixel(backdrop, cx + 1, cy + 1));
+        // A filled burst: the mover's colour between its heart and its dark rim.
+        if (t >= 2) {
+            int r = burst_radius(s.cell, t, 5, false), d = r * 56 / 100;
+            EXPECT_EQ(getpixel(composite, c.x + d, c.y + d), BLUE);
+            EXPECT_EQ(getpixel(composite, c.x, c.y + r + 1), black_index);
+        }
+    }
+    // Landed: the receivers show what the board layer shows.
+    compose_chain_frame(pass, LAST_EFFECT_TICK);
+    for (int cell : receivers) EXPECT_TRUE(same_cell(composite, after, cell)) << "cell " << cell;
+
+    for (int y = 0; y < SCREEN_HEIGHT; ++y)
+        for (int x = 0; x < SCREEN_WIDTH; ++x)
+            ASSERT_EQ(getpixel(board_layer, x, y), getpixel(after, x, y)) << x << "," << y;
+    destroy_bitmap(after);
+}
+
+TEST_F(chain_effects_drawing, the_chain_count_shows_from_the_third_pass_on_the_frame)
+{
+    shown_pass s;
+    screen_point at = chain_count_place();
+    auto count_pixels = [&](int number) {
+        compose_chain_frame(s.pass(number), 2);
+        int n = 0;
+        for (int y = at.y - 1; y < at.y + 22; ++y)
+            for (int x = at.x - 40; x < at.x + 40; ++x) n += getpixel(composite, x, y) != getpixel(board_layer, x, y);
+        return n;
+    };
+    EXPECT_EQ(count_pixels(2), 0);
+    EXPECT_GT(count_pixels(3), 20);
+    // On the frame above the top row: no cell lies under it.
+    int column, row;
+    for (int x = at.x - 40; x < at.x + 40; ++x)
+        for (int y = at.y - 1; y < at.y + 22; ++y) ASSERT_FALSE(cell_at(x, y, column, row)) << x << "," << y;
+}
+
+TEST_F(chain_effects_drawing, shaken_frames_move_the_picture_and_never_uncover_black)
 {
     clear_to_color(composite, 5);
     putpixel(composite, 100, 100, 9);
     show_composite(3, -2);
     EXPECT_EQ(getpixel(game_screen, 103, 98), 9);
-    EXPECT_EQ(getpixel(game_screen, 1, 200), black_index);
-    EXPECT_EQ(getpixel(game_screen, 300, SCREEN_HEIGHT - 1), black_index);
+    EXPECT_EQ(getpixel(game_screen, 1, 200), 5);
+    EXPECT_EQ(getpixel(game_screen, 300, SCREEN_HEIGHT - 1), 5);
+    show_composite(-MAX_SHAKE, MAX_SHAKE);
+    EXPECT_EQ(getpixel(game_screen, SCREEN_WIDTH - 1, 0), 5);
     show_composite(0, 0);
     EXPECT_EQ(getpixel(game_screen, 100, 100), 9);
     EXPECT_EQ(getpixel(game_screen, 1, 200), 5);

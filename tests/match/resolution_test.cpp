@@ -10,7 +10,7 @@
 
 #include "match/board.h"
 #include "support/test_position.h"
-#include "match/resolution.h"
+#include "match/chain_view.h"
 #include "match/victory.h"
 #include "fighters/fighters.h"
 #include "present/allegro.h"
@@ -115,7 +115,7 @@ void expect_cell_pictures_follow_values()
 
 // One pass in the match; true if the mover's fighter stepped (the other
 // fighter takes frame 2 on every step).
-bool pass_with_step(int mover, bool shift_held, resolution_state &state, bool &another_pass)
+bool pass_with_step(int mover, bool shift_held, chain_view_state &state, bool &another_pass)
 {
     fighters[3 - mover].frame = -1;
     another_pass = run_pass_under_test(mover, shift_held, state);
@@ -143,7 +143,7 @@ settled settle_value(board_state &b, int mover)
 // The match's resolution loop without the frame and the wait.
 settled settle_match(int mover)
 {
-    resolution_state state;
+    chain_view_state state;
     settled s{0, 0, 0};
     bool another_pass = true;
     while (another_pass && s.passes < 50) {
@@ -364,7 +364,7 @@ TEST(rules_test, a_pass_notes_each_explosion_then_its_throws_then_its_surplus)
 TEST_F(resolution_test, exploded_cell_is_redrawn_with_its_surplus_from_the_first_quadrant)
 {
     lay_out({{2, 1, 0, 5}, {0, 0, 0, 1}, {5, 3, 1, 0}});  // outlined, five pieces of player 2
-    resolution_state state;
+    chain_view_state state;
     run_pass_under_test(1, false, state);
     const std::string backdrop = "backdrop";
     EXPECT_EQ(cell_shows(2, 1),
@@ -414,7 +414,7 @@ TEST(rules_test, game_over_stays_over_while_later_cells_explode)
 TEST_F(resolution_test, shift_steps_the_fighter_in_passes_without_explosions)
 {
     lay_out({{0, 0, 1, 0}, {5, 3, 0, 1}});
-    resolution_state state;
+    chain_view_state state;
     for (int pass = 1; pass <= 3; ++pass) {
         bool another;
         EXPECT_TRUE(pass_with_step(2, true, state, another)) << "pass " << pass;

@@ -20,7 +20,7 @@ TEST_F(sound_test, effects_without_a_sound_driver_are_harmless)
         for (int frequency : {NORMAL_PITCH, 800, 1200}) play_effect(object, 180, frequency);
     play_sample(image_sample(EXPLOSION_SOUND), 255, 0, 2000, 1);
     stop_sample(image_sample(EXPLOSION_SOUND));
-    for (int pass : {1, 5, 40}) play_chain_tone(pass, 800);
+    for (int pass : {1, 5, 40}) play_chain_tone(pass);
     apply_volumes();
     apply_faded_volumes(100);
     // The samples are left as they were made.
@@ -39,21 +39,19 @@ TEST(sound_volume, library_gets_the_setting_held_at_255)
     for (auto &k : cases) EXPECT_EQ(library_volume(k.setting), k.library) << "setting " << k.setting;
 }
 
-// The chain tone climbs a major scale from the player's pitch, a step a
-// pass, and stays at the octave from the eighth pass on.
-TEST(chain_tone, climbs_a_major_scale_to_the_octave_and_stays_there)
+// The chain tone climbs D natural minor from its D, a step a pass, two
+// octaves up to the fifteenth pass, and stays there; whoever moves.
+TEST(chain_tone, climbs_the_match_songs_minor_scale_a_step_every_pass)
 {
     const struct {
-        int pass, voice_pitch, pitch;
+        int pass, pitch;
     } cases[] = {
-        {1, 1000, 1000}, {2, 1000, 1122}, {3, 1000, 1260}, {4, 1000, 1335}, {5, 1000, 1498},
-        {6, 1000, 1682}, {7, 1000, 1888}, {8, 1000, 2000}, {9, 1000, 2000}, {500, 1000, 2000},
-        {0, 1000, 1000}, {-3, 1000, 1000}, {1, 800, 800},   {2, 800, 898},   {8, 1200, 2400},
+        {1, 1000}, {2, 1122}, {3, 1189}, {4, 1335}, {5, 1498}, {6, 1587}, {7, 1782}, {8, 2000},
+        {9, 2245}, {15, 4000}, {16, 4000}, {500, 4000}, {0, 1000}, {-3, 1000},
     };
-    for (auto &k : cases)
-        EXPECT_EQ(chain_tone_pitch(k.pass, k.voice_pitch), k.pitch) << "pass " << k.pass << " at " << k.voice_pitch;
+    for (auto &k : cases) EXPECT_EQ(chain_tone_pitch(k.pass), k.pitch) << "pass " << k.pass;
     for (int pass = 2; pass <= CHAIN_TONE_TOP_PASS; ++pass)
-        EXPECT_GT(chain_tone_pitch(pass, 900), chain_tone_pitch(pass - 1, 900)) << "pass " << pass;
+        EXPECT_GT(chain_tone_pitch(pass), chain_tone_pitch(pass - 1)) << "pass " << pass;
 }
 
 }  // namespace

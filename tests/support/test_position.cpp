@@ -21,8 +21,11 @@ void place_wall(int column, int row)
 
 void draw_wall_cell(int column, int row) { draw_wall_picture(column, row, cell_value(column, row)); }
 
-bool run_pass_under_test(int mover, bool shift_held, resolution_state &state)
+bool run_pass_under_test(int mover, bool shift_held, chain_view_state &state)
 {
-    board_changes changes;
-    return run_resolution_pass(position_under_test, mover, shift_held, state, changes);
+    pass_record pass;
+    board_state board = test_board;
+    play_pass(board, mover, state.result, &pass);
+    show_pass_on_board(position_under_test, pass, mover, shift_held, state);
+    return pass.another_pass;
 }

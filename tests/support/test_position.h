@@ -3,7 +3,7 @@
 // cell, drawing each change on the board layer as a match would.
 #pragma once
 #include "match/board.h"
-#include "match/resolution.h"
+#include "match/chain_view.h"
 
 extern board_position position_under_test;
 extern board_state &test_board;
@@ -17,5 +17,5 @@ void add_piece(int column, int row, int picture, int player);
 void place_wall(int column, int row);
 // The cell's wall picture for its value, drawn.
 void draw_wall_cell(int column, int row);
-// One resolution pass on the position, as the match runs it.
-bool run_pass_under_test(int mover, bool shift_held, resolution_state &state);
+// One pass of the rules on the position, shown as the match shows it.
+bool run_pass_under_test(int mover, bool shift_held, chain_view_state &state);

@@ -265,18 +265,18 @@ double pitch_of(const wave &w, size_t from, size_t length)
     return best_lag ? double(effect_rate) / best_lag : 0;
 }
 
-// The chain tone is a clear note, E5, reached by a scoop from a semitone
+// The chain tone is a clear note, D6, reached by a scoop from a semitone
 // under it: the game's steps up the scale are steps from that note. It
 // stands over the explosion it plays with without drowning it.
-TEST(effects, chain_tone_is_an_e_reached_from_below_and_heard_over_the_explosion)
+TEST(effects, chain_tone_is_a_d_reached_from_below_and_heard_over_the_explosion)
 {
     wave w = played_wave(make_chain_tone(), 255, 1000);
     double start = pitch_of(w, 0, 200), held = pitch_of(w, size_t(0.08 * effect_rate), 600);
-    EXPECT_NEAR(held, 659.3, 659.3 * 0.02);
+    EXPECT_NEAR(held, 1174.7, 1174.7 * 0.02);
     EXPECT_LT(start, held * 0.985) << "no scoop up into the note";
     for (int pitch : {800, 1000, 1200}) {
         SCOPED_TRACE("pitch " + std::to_string(pitch));
-        double tone = weighted_loudness(make_chain_tone(), CHAIN_TONE_VOLUME, chain_tone_pitch(1, pitch));
+        double tone = weighted_loudness(make_chain_tone(), CHAIN_TONE_VOLUME, chain_tone_pitch(1));
         double burst = weighted_loudness(make_explosion_sound(), 180, pitch);
         EXPECT_GE(tone, burst - 6);
         EXPECT_LE(tone, burst + 1);

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tone that climbs over a chain reaction: a short bright blip, E5
-// (659 Hz) with a few odd harmonics like a square lead, scooping up a
-// semitone into its note so each one sounds like a step up, with a quick
-// ping of its octave on the attack. The game plays it one step higher for
-// every further pass of a chain.
+// The tone that climbs over a chain reaction: a short bright blip, D6
+// (1175 Hz, the match song's D, over the explosion's crunch) with a few
+// odd harmonics like a square lead, scooping up a semitone into its note
+// so each one sounds like a step up, with a quick ping of its octave on
+// the attack. The game plays it one step of D minor higher for every
+// further pass of a chain.
 #include <cmath>
 
 #include "synth.h"
 
 sound_sample make_chain_tone()
 {
-    const double seconds = 0.2, note = 659.26;
+    const double seconds = 0.2, note = 1174.66;
     wave w = make_wave(seconds);
     double phase = 0, octave = 0;
     for (size_t i = 0; i < w.size(); i++) {
