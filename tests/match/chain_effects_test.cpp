@@ -185,19 +185,28 @@ TEST(player_colours, nearest_entry_leaves_out_the_ink_and_the_animated_entries)
 
 class chain_effects_drawing : public game_test {
 protected:
-    static constexpr int RED = 40, BLUE = 90;
+    // Each player's dark, middle and pale shade, then its light one; the
+    // shade a player draws in is the one that stands out on the backdrop.
+    static constexpr int RED_SHADES = 40, BLUE_SHADES = 90;
+    int RED = 0, BLUE = 0;
     void SetUp() override
     {
         game_test::SetUp();
         create_game_screen();
         RGB *p = game_palette();
         for (int i = 1; i <= 253; ++i) p[i] = RGB{30, 30, 30, 0};
-        p[RED] = RGB{62, 10, 10, 0};
-        p[BLUE] = RGB{16, 30, 62, 0};
-        p[RED + 1] = RGB{62, 42, 36, 0};
-        p[BLUE + 1] = RGB{44, 54, 62, 0};
+        const RGB shades[2][4] = {{{30, 2, 4, 0}, {46, 10, 12, 0}, {63, 34, 34, 0}, {63, 42, 36, 0}},
+                                  {{4, 6, 34, 0}, {16, 30, 63, 0}, {40, 52, 63, 0}, {44, 54, 63, 0}}};
+        for (int k = 0; k < 4; ++k) {
+            p[RED_SHADES + k] = shades[0][k];
+            p[BLUE_SHADES + k] = shades[1][k];
+        }
         black_index = 1;
         p[1] = RGB{0, 0, 0, 0};
+        RED = player_colour(1);
+        BLUE = player_colour(2);
+        EXPECT_TRUE(RED >= RED_SHADES && RED < RED_SHADES + 3) << RED;
+        EXPECT_TRUE(BLUE >= BLUE_SHADES && BLUE < BLUE_SHADES + 3) << BLUE;
     }
     void TearDown() override
     {
