@@ -22,18 +22,10 @@ constexpr int LONGEST_MATCH = 400;
 // How many passes of explosions the drop set off.
 int passes_of(board_state &b, int player, board_move move, int &result)
 {
-    if (move.wall) {
-        --b.walls_left[player];
-        b.board[move.cell] = NEW_WALL;
-    } else {
-        add_piece_to(b, move.cell, player);
-    }
-    result = 1;
+    move_record record;
+    result = play_move(b, player, move, &record);
     int passes = 0;
-    while (mark_full_cells(b)) {
-        ++passes;
-        if (!explode_marked_cells(b, player, result, nullptr)) break;
-    }
+    for (const pass_record &pass : record.passes) passes += pass.exploded;
     return passes;
 }
 

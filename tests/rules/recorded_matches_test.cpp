@@ -61,17 +61,10 @@ int longest_chain(const match_record &match)
     empty_board(b);
     int player = 1, longest = 0;
     for (const board_move &move : match.moves) {
-        if (move.wall) {
-            --b.walls_left[player];
-            b.board[move.cell] = NEW_WALL;
-        } else {
-            add_piece_to(b, move.cell, player);
-        }
-        int result = 1, passes = 0;
-        while (mark_full_cells(b)) {
-            ++passes;
-            if (!explode_marked_cells(b, player, result, nullptr)) break;
-        }
+        move_record record;
+        play_move(b, player, move, &record);
+        int passes = 0;
+        for (const pass_record &pass : record.passes) passes += pass.exploded;
         if (passes > longest) longest = passes;
         player = 3 - player;
     }
