@@ -30,7 +30,7 @@ int exploding_cells(const pass_record &pass)
 int explosion_volume(int cells)
 {
     if (cells <= 0) return 0;
-    return 130 + 10 * std::min(cells - 1, 6);
+    return 120 + 8 * std::min(cells - 1, 6);
 }
 
 int ducked_explosion_volume(int volume, int blow)

@@ -20,10 +20,15 @@ namespace {
 // volume applied (a negative setting leaves it as it was).
 int effects_level = 255;
 
+// The songs at full volume, with the effects over them, reach past full
+// scale in the mixer: the music keeps 2.5 dB of headroom at every setting.
+constexpr int MUSIC_HEADROOM = 192;
+
 void apply(int digi, int midi)
 {
     if (digi >= 0) effects_level = library_volume(digi);
-    set_volume(255, library_volume(midi));
+    int music = library_volume(midi);
+    set_volume(255, music < 0 ? music : music * MUSIC_HEADROOM / 255);
 }
 
 }  // namespace

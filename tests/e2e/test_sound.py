@@ -1,13 +1,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Sound heard for real: the game plays with ALSA's default device routed
 into a WAV file (an .asoundrc in the game's HOME), and sox measures what it
-recorded. The menu music and an effect are audible; "!" is silence."""
+recorded. The menu music and an effect are audible; "!" is silence; a
+replay through chains of ten and more passes, music and effects at full
+volume, never reaches full scale."""
 
+import array
 import os
 import subprocess
 import sys
 import time
 import unittest
+import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
@@ -69,7 +73,42 @@ def record(settings, args=(), keys=(), seconds=4.0):
         return peak_of(wav)
 
 
+def samples_at_full_scale(path):
+    """How many 16-bit samples of the recording are at full scale, and how
+    many samples it holds."""
+    with wave.open(path) as w:
+        data = array.array("h", w.readframes(w.getnframes()))
+    return sum(1 for v in data if v >= 32767 or v <= -32768), len(data)
+
+
+# medium_against_easy.kirr up to its 45th move, whose chain runs eleven
+# passes of explosions after chains of ten, eleven and sixteen passes.
+RECORDING = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "recordings", "medium_against_easy.kirr")
+CHAIN_MOVES = 45
+AFTER_THE_CHAIN = play.status_lines("Zang'kirr", 26, "Bob", 12, 2, 2)
+
+
 class Sound(unittest.TestCase):
+    def test_long_chains_at_full_volume_never_reach_full_scale(self):
+        with open(RECORDING) as f:
+            lines = f.read().splitlines()
+        moves = [line for line in lines[6:] if not line.startswith("result")][:CHAIN_MOVES]
+        text = "\n".join(lines[:6] + moves + ["result unfinished"]) + "\n"
+        with h.GameFolder(files={"kirr.ini": "MIDI = 255\nDIGI = 255\n", "chains.kirr": text}) as folder:
+            wav = folder.file("out.wav")
+            folder.write(".asoundrc", ASOUNDRC % wav)
+            with h.Xvfb() as xvfb:
+                with h.started_game(folder, ["-replay", "chains.kirr"], xvfb) as (game, _):
+                    xvfb.wait_screen(lambda image: play.status_on_screen(image, *AFTER_THE_CHAIN),
+                                     "the status lines after the long chain", timeout=600)
+                    time.sleep(2)
+                    xvfb.close_window()
+                    game.wait()
+            clipped, played = samples_at_full_scale(wav)
+        self.assertGreater(played, 44100 * 10, "the replay was recorded")
+        self.assertEqual(clipped, 0)
+
+
     def test_menu_music_is_heard(self):
         self.assertGreater(record("MIDI = 220\nDIGI = 0\n"), HEARD)
 
