@@ -74,6 +74,50 @@ TEST(input_queue, cleared_presses_are_gone_and_new_ones_count_again)
     EXPECT_EQ(event.y, 567);
 }
 
+TEST(input_queue, a_character_goes_with_its_press_or_after_it)
+{
+    // The character is told right after the press went in: it joins the
+    // press while that still waits, and follows on its own once the press
+    // was taken; other keys never get it.
+    input_queue queue;
+    input_event event;
+    ASSERT_TRUE(put_input(queue, key_press(7)));
+    ASSERT_TRUE(put_input(queue, key_press(8)));
+    ASSERT_TRUE(add_character(queue, 8, 'h'));
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.code, 7);
+    EXPECT_EQ(event.character, 0);
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.kind, KEY_WENT_DOWN);
+    EXPECT_EQ(event.code, 8);
+    EXPECT_EQ(event.character, 'h');
+    EXPECT_FALSE(take_input(queue, event)) << "the character made no event of its own";
+
+    // Taken before its character came, or another key last: a character
+    // event of its own, which is no key press.
+    ASSERT_TRUE(put_input(queue, key_press(9)));
+    ASSERT_TRUE(take_input(queue, event));
+    ASSERT_TRUE(add_character(queue, 9, ':'));
+    ASSERT_TRUE(put_input(queue, key_press(3)));
+    ASSERT_TRUE(add_character(queue, 4, '.'));
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.kind, CHARACTER_TYPED);
+    EXPECT_EQ(event.character, ':');
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.code, 3);
+    EXPECT_EQ(event.character, 0);
+    ASSERT_TRUE(take_input(queue, event));
+    EXPECT_EQ(event.kind, CHARACTER_TYPED);
+    EXPECT_EQ(event.code, 4);
+    EXPECT_EQ(event.character, '.');
+
+    // A full queue takes no character event, but still lets the last press
+    // have its character.
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE); ++i) ASSERT_TRUE(put_input(queue, key_press(i)));
+    EXPECT_FALSE(add_character(queue, 99, 'x'));
+    EXPECT_TRUE(add_character(queue, static_cast<int>(INPUT_QUEUE_SIZE) - 1, 'y'));
+}
+
 TEST(input_queue, presses_from_two_threads_all_arrive_each_in_its_own_order)
 {
     // The keyboard and the mouse report from threads of their own while the
