@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -74,6 +75,15 @@ TEST(input_queue, cleared_presses_are_gone_and_new_ones_count_again)
     EXPECT_EQ(event.y, 567);
 }
 
+// The events left in the queue, as kind, key and character.
+std::vector<std::tuple<int, int, int>> events_left(input_queue &queue)
+{
+    std::vector<std::tuple<int, int, int>> left;
+    input_event event;
+    while (take_input(queue, event)) left.emplace_back(event.kind, event.code, event.character);
+    return left;
+}
+
 TEST(input_queue, a_character_goes_with_its_press_or_after_it)
 {
     // The character is told right after the press went in: it joins the
@@ -84,14 +94,8 @@ TEST(input_queue, a_character_goes_with_its_press_or_after_it)
     ASSERT_TRUE(put_input(queue, key_press(7)));
     ASSERT_TRUE(put_input(queue, key_press(8)));
     ASSERT_TRUE(add_character(queue, 8, 'h'));
-    ASSERT_TRUE(take_input(queue, event));
-    EXPECT_EQ(event.code, 7);
-    EXPECT_EQ(event.character, 0);
-    ASSERT_TRUE(take_input(queue, event));
-    EXPECT_EQ(event.kind, KEY_WENT_DOWN);
-    EXPECT_EQ(event.code, 8);
-    EXPECT_EQ(event.character, 'h');
-    EXPECT_FALSE(take_input(queue, event)) << "the character made no event of its own";
+    using row = std::tuple<int, int, int>;
+    EXPECT_EQ(events_left(queue), (std::vector<row>{{KEY_WENT_DOWN, 7, 0}, {KEY_WENT_DOWN, 8, 'h'}}));
 
     // Taken before its character came, or another key last: a character
     // event of its own, which is no key press.
@@ -100,16 +104,8 @@ TEST(input_queue, a_character_goes_with_its_press_or_after_it)
     ASSERT_TRUE(add_character(queue, 9, ':'));
     ASSERT_TRUE(put_input(queue, key_press(3)));
     ASSERT_TRUE(add_character(queue, 4, '.'));
-    ASSERT_TRUE(take_input(queue, event));
-    EXPECT_EQ(event.kind, CHARACTER_TYPED);
-    EXPECT_EQ(event.character, ':');
-    ASSERT_TRUE(take_input(queue, event));
-    EXPECT_EQ(event.code, 3);
-    EXPECT_EQ(event.character, 0);
-    ASSERT_TRUE(take_input(queue, event));
-    EXPECT_EQ(event.kind, CHARACTER_TYPED);
-    EXPECT_EQ(event.code, 4);
-    EXPECT_EQ(event.character, '.');
+    EXPECT_EQ(events_left(queue),
+              (std::vector<row>{{CHARACTER_TYPED, 9, ':'}, {KEY_WENT_DOWN, 3, 0}, {CHARACTER_TYPED, 4, '.'}}));
 
     // A full queue takes no character event, but still lets the last press
     // have its character.
