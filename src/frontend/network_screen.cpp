@@ -64,18 +64,6 @@ int clicked_line(const input_event &event)
     return 0;
 }
 
-// The characters typed since the last look, as the keyboard's layout gives
-// them; the keys themselves (Enter, ESC, Backspace) come as input events.
-std::string typed_characters()
-{
-    std::string text;
-    while (keypressed()) {
-        int ascii = readkey() & 0xff;
-        if (ascii > 0x20 && ascii < 0x7f) text += static_cast<char>(ascii);
-    }
-    return text;
-}
-
 void wait_escape_released() { wait_key_released(KEY_ESC); }
 
 // Hosting: waits for a guest until one is connected (true) or the player
@@ -130,7 +118,6 @@ bool join()
     v.show_field = true;
     std::string typed = last_peer_address;
     bool connecting = false;
-    clear_keybuf();
     forget_input();
     for (;;) {
         v.field = typed + (connecting ? "" : "_");
@@ -146,12 +133,6 @@ bool join()
                     connecting = false;
                     changed = true;
                 }
-            }
-            std::string characters = typed_characters();
-            if (!connecting && !characters.empty()) {
-                for (char c : characters)
-                    if (is_address_character(c) && typed.size() < MAX_PEER_ADDRESS_SIZE) typed += c;
-                changed = true;
             }
             input_event event;
             while (next_input(event)) {
@@ -178,6 +159,11 @@ bool join()
                     changed = true;
                 } else if (is_key_press(event, KEY_BACKSPACE)) {
                     if (!typed.empty()) typed.pop_back();
+                    changed = true;
+                } else if (event.character) {
+                    // A character as the keyboard's layout types it.
+                    if (is_address_character(event.character) && typed.size() < MAX_PEER_ADDRESS_SIZE)
+                        typed += static_cast<char>(event.character);
                     changed = true;
                 }
             }
@@ -216,7 +202,6 @@ bool network_screen()
         }
         chooser.message.clear();
         bool connected = choice == 1 ? host(chooser) : join();
-        clear_keybuf();
         // Hosting and joining take every press up to the one that ended
         // them, so what is left came after: a second ESC typed ahead goes
         // on back to the menu.

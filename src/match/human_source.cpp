@@ -170,10 +170,7 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
             play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
         }
     }
-    if (key_held(KEY_F1))
-        save_screenshot();
-    else
-        screenshot_key_released();
+    look_after_screenshot_key();
     if (step_ticks() > BLINK_TICKS) refresh_due = true;
     if (refresh_due) {
         refresh_turn_frame();

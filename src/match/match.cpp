@@ -8,7 +8,7 @@
 #include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/screenshot.h"
-#include "present/recording_file.h"
+#include "files/recording_file.h"
 #include "session/replays.h"
 #include "match/network_sources.h"
 #include "session/players.h"
@@ -54,17 +54,15 @@ int hold_last_position()
 {
     for (;;) {
         input_event event;
+        bool f1_pressed = false;
         while (next_input(event)) {
             if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_Q)) return TURN_QUIT;
             if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return TURN_TO_MENU;
-            if (is_key_press(event, KEY_F1)) save_screenshot();
+            f1_pressed = f1_pressed || is_key_press(event, KEY_F1);
         }
         // F1 held saves the screen too: its press may have come while the
         // last move still played, and been taken there.
-        if (key_held(KEY_F1))
-            save_screenshot();
-        else
-            screenshot_key_released();
+        look_after_screenshot_key(f1_pressed);
         idle_moment();
     }
 }

@@ -58,7 +58,7 @@ int remote_turn(const match_state &m, int player, board_move &move)
         take_band_keys(&result);
         if (result != OPTIONS_BACK_TO_GAME) return result;
         if (band_was_shown && !band_over_match_shown()) refresh_turn_frame();
-        if (key_held(KEY_F1)) save_screenshot();
+        look_after_screenshot_key();
         if (step_ticks() >= STANCE_TICKS) {
             refresh_turn_frame();
             start_step();

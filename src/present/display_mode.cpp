@@ -46,9 +46,10 @@ key_times f11_times, enter_times;
 
 bool is_repeat(const key_times &t) { return key_clock::now() - t.released_at < REPEAT_GAP; }
 
-// Allegro's keyboard thread calls this on every key going down or up, right
-// after it noted the key in `key`. True when the press is the switch's.
-bool watch_display_keys(int scancode)
+// Allegro's keyboard thread calls this, through the input seam, on every
+// key going down or up. True when the press is the switch's: the seam then
+// neither makes an event of it nor counts the key as held.
+bool watch_display_keys(int scancode, int modifiers)
 {
     bool down = !(scancode & 0x80);
     int code = scancode & 0x7f;
@@ -61,8 +62,7 @@ bool watch_display_keys(int scancode)
         if (!down) {
             enter_times.released_at = key_clock::now();
             enter_taken = false;
-        } else if (key[KEY_ALT] || key[KEY_ALTGR] || (enter_taken && is_repeat(enter_times))) {
-            key[KEY_ENTER] = 0;
+        } else if ((modifiers & ALT_HELD) || (enter_taken && is_repeat(enter_times))) {
             if (!enter_taken && !is_repeat(enter_times)) ask_display_switch();
             enter_taken = true;
             return true;

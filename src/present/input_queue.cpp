@@ -26,3 +26,23 @@ void clear_input(input_queue &queue)
     queue.first = 0;
     queue.count = 0;
 }
+
+bool add_character(input_queue &queue, int key_code, int character)
+{
+    std::lock_guard<std::mutex> hold(queue.lock);
+    if (queue.count > 0) {
+        input_event &last = queue.events[(queue.first + queue.count - 1) % INPUT_QUEUE_SIZE];
+        if (last.kind == KEY_WENT_DOWN && last.code == key_code && last.character == 0) {
+            last.character = character;
+            return true;
+        }
+    }
+    if (queue.count == INPUT_QUEUE_SIZE) return false;
+    input_event &typed = queue.events[(queue.first + queue.count) % INPUT_QUEUE_SIZE];
+    typed = input_event();
+    typed.kind = CHARACTER_TYPED;
+    typed.code = key_code;
+    typed.character = character;
+    ++queue.count;
+    return true;
+}

@@ -6,7 +6,9 @@
 #include <cstddef>
 #include <mutex>
 
-enum input_kind { KEY_WENT_DOWN, BUTTON_WENT_DOWN };
+// CHARACTER_TYPED carries only the character of a key press that was taken
+// before its character was known (see add_character).
+enum input_kind { KEY_WENT_DOWN, BUTTON_WENT_DOWN, CHARACTER_TYPED };
 
 // Modifier keys held at the moment of a press.
 enum held_modifier { SHIFT_HELD = 1, CTRL_HELD = 2, ALT_HELD = 4 };
@@ -15,6 +17,7 @@ struct input_event {
     input_kind kind = KEY_WENT_DOWN;
     int code = 0;       // the key's KEY_ code, or the button (1 left, 2 right)
     int modifiers = 0;  // held_modifier bits
+    int character = 0;  // what a key press typed, in the keyboard's layout: printable ASCII, else 0
     int x = 0, y = 0;   // where a button went down, on the display
 };
 
@@ -35,3 +38,8 @@ bool put_input(input_queue &queue, const input_event &event);
 bool take_input(input_queue &queue, input_event &event);
 // Drops every press not yet taken.
 void clear_input(input_queue &queue);
+
+// The character a key press typed, known only after the press was put in:
+// given to that press when it is still the last one waiting, otherwise
+// added as a CHARACTER_TYPED event of its own. False when the queue is full.
+bool add_character(input_queue &queue, int key_code, int character);

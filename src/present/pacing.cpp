@@ -8,6 +8,7 @@
 #include "present/allegro.h"
 #include "present/display.h"
 #include "present/exit_hooks.h"
+#include "present/input_events.h"
 #include "present/quit_signals.h"
 
 namespace {
@@ -86,15 +87,10 @@ void wait_retrace()
 
 void wait_key_released(int key_code)
 {
-    while (key[key_code]) idle_moment();
+    while (key_held(key_code)) idle_moment();
 }
 
 void wait_keys_released(int key_code_a, int key_code_b)
 {
-    while (key[key_code_a] || key[key_code_b]) idle_moment();
-}
-
-void wait_key_pressed(int key_code)
-{
-    while (!key[key_code]) idle_moment();
+    while (key_held(key_code_a) || key_held(key_code_b)) idle_moment();
 }

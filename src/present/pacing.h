@@ -17,10 +17,10 @@ void wait_retrace();
 // Waits this long; the display keeps up meanwhile.
 void wait_milliseconds(int milliseconds);
 
-// Key waits: until the key is up; until both keys are up; until it is down.
+// Key waits, read through the input seam: until the key is up; until both
+// keys are up.
 void wait_key_released(int key_code);
 void wait_keys_released(int key_code_a, int key_code_b);
-void wait_key_pressed(int key_code);
 
 // One idle moment inside a polling loop: yields the processor and ends the
 // program normally if the window was asked to close.

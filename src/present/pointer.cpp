@@ -5,6 +5,7 @@
 
 #include "present/allegro.h"
 #include "present/display.h"
+#include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/scaling.h"
 
@@ -32,8 +33,6 @@ void start_pointer()
 {
     mouse_ready = install_mouse() >= 0;
     if (!mouse_ready) return;
-    last_x = mouse_x;
-    last_y = mouse_y;
     last_moved_at = pointer_clock::now();
     show_pointer(true);
 }
@@ -42,9 +41,11 @@ void look_after_pointer(bool display_switched)
 {
     if (!mouse_ready) return;
     auto now = pointer_clock::now();
-    if (mouse_x != last_x || mouse_y != last_y) {
-        last_x = mouse_x;
-        last_y = mouse_y;
+    int x, y;
+    pointer_display_place(x, y);
+    if (x != last_x || y != last_y) {
+        last_x = x;
+        last_y = y;
         last_moved_at = now;
         if (!pointer_shown) show_pointer(true);
     } else if (pointer_shown && now - last_moved_at > HIDE_AFTER) {
@@ -55,31 +56,30 @@ void look_after_pointer(bool display_switched)
 
 bool pointer_on_picture(int &x, int &y)
 {
-    if (!mouse_ready) return false;
-    return display_to_game(current_picture_place(), mouse_x, mouse_y, x, y);
+    int display_x, display_y;
+    if (!mouse_ready || !pointer_display_place(display_x, display_y)) return false;
+    return display_to_game(current_picture_place(), display_x, display_y, x, y);
 }
 
 bool button_down_on_picture(pointer_button button, int &x, int &y)
 {
-    return mouse_ready && (mouse_b & button) && pointer_on_picture(x, y);
+    return mouse_ready && (buttons_held() & button) && pointer_on_picture(x, y);
 }
 
-void take_note_of_pointer()
-{
-    moved_x = mouse_x;
-    moved_y = mouse_y;
-}
+void take_note_of_pointer() { pointer_display_place(moved_x, moved_y); }
 
 bool pointer_moved_on_picture(int &x, int &y)
 {
-    if (!mouse_ready || (mouse_x == moved_x && mouse_y == moved_y)) return false;
+    int now_x, now_y;
+    pointer_display_place(now_x, now_y);
+    if (!mouse_ready || (now_x == moved_x && now_y == moved_y)) return false;
     take_note_of_pointer();
     return pointer_on_picture(x, y);
 }
 
 void wait_buttons_released()
 {
-    while (mouse_ready && mouse_b) idle_moment();
+    while (mouse_ready && buttons_held()) idle_moment();
 }
 
 bool left_button_on_picture()

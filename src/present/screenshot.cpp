@@ -7,7 +7,7 @@
 #include "present/allegro.h"
 #include "present/assets.h"
 #include "present/display.h"
-#include "present/folder_files.h"
+#include "present/input_events.h"
 #include "present/layers.h"
 
 namespace {
@@ -42,30 +42,34 @@ long put_bytes(const void *p, long n, void *userdata)
 const PACKFILE_VTABLE MEMORY_WRITER = {no_close, no_getc,  no_ungetc,  no_read, put_byte,
                                        put_bytes, no_seek, not_at_end, no_error};
 
-// A held F1 saves the screen on every pass; a failure is told once per
-// press, not once per pass.
-bool failure_told = false;
-
-// 0 when the picture was saved, else why not (as replace_file tells it).
-int write_screenshot()
+// The picture in PCX, as Allegro writes it; empty when it could not be made.
+picture_bytes encode_screenshot()
 {
     picture_bytes picture;
     picture.reserve(SCREEN_WIDTH * SCREEN_HEIGHT / 2);
     PACKFILE *file = pack_fopen_vtable(&MEMORY_WRITER, &picture);
-    if (!file) return ENOMEM;
+    if (!file) return {};
     int result = save_pcx_pf(file, game_screen, game_palette());
     pack_fclose(file);
-    if (result != 0) return ENOMEM;
-    return replace_file(SCREENSHOT_FILE, picture.data(), picture.size());
+    if (result != 0) return {};
+    return picture;
 }
 
 }  // namespace
 
 void save_screenshot()
 {
-    int error = write_screenshot();
-    if (error && !failure_told) report_unsaved("the screenshot was not saved", SCREENSHOT_FILE, error);
-    failure_told = failure_told || error;
+    picture_bytes picture = encode_screenshot();
+    if (picture.empty())
+        screenshot_failed(ENOMEM);
+    else
+        store_screenshot(picture.data(), picture.size());
 }
 
-void screenshot_key_released() { failure_told = false; }
+void look_after_screenshot_key(bool pressed)
+{
+    if (pressed || key_held(KEY_F1))
+        save_screenshot();
+    else
+        screenshot_key_released();
+}

@@ -8,11 +8,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "present/folder_files.h"
+#include "files/folder_files.h"
 #include "present/display_mode.h"
 #include "present/sound.h"
 #include "session/players.h"
@@ -30,6 +31,20 @@ constexpr char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 // read: rewriting it then would replace the player's settings with the
 // defaults. Read by the exit of a lost display from another thread.
 std::atomic<bool> settings_may_be_rewritten{false};
+
+// The text of kirr.ini as the settings stood when the main flow last looked,
+// for the exit of a lost display: that runs in Xlib's thread while the main
+// flow may be changing the settings themselves, so it reads only this copy,
+// which the main flow replaces whole under the lock.
+std::mutex snapshot_lock;
+std::string snapshot_text;
+
+// The settings file's text for the settings as they stand now.
+std::string current_settings_text()
+{
+    return settings_text(midi_volume, digi_volume, computer_level, describe_window_setting().text,
+                         last_peer_address.c_str());
+}
 
 // The atoi rules (white space, optional sign, digits up to the first other
 // character, no digits give 0), but a number too big for an int is held at
@@ -147,16 +162,18 @@ void read_settings()
     computer_level = 0;
     std::string text;
     file_reading found = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT, text);
+    FILE *file = text.empty() ? nullptr : fmemopen(text.data(), text.size(), "r");
+    if (file) {
+        read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
+        std::rewind(file);
+        read_window_setting_from(file);
+        std::rewind(file);
+        read_peer_setting_from(file);
+        std::fclose(file);
+    }
+    // The copy for the lost display's exit is there before it may be written.
+    keep_settings_snapshot();
     settings_may_be_rewritten = found != FILE_UNREADABLE;
-    if (text.empty()) return;
-    FILE *file = fmemopen(text.data(), text.size(), "r");
-    if (!file) return;
-    read_settings_from(file, midi_volume, digi_volume, stdout, &computer_level);
-    std::rewind(file);
-    read_window_setting_from(file);
-    std::rewind(file);
-    read_peer_setting_from(file);
-    std::fclose(file);
 }
 
 std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer)
@@ -182,12 +199,24 @@ bool write_settings_file(const char *path, int midi, int digi, int computer, con
     return save_settings_file(path, midi, digi, computer, window, peer) == 0;
 }
 
-void write_settings()
+void keep_settings_snapshot()
+{
+    // Only the main flow calls this: what it published last is its own.
+    static std::string published;
+    std::string text = current_settings_text();
+    if (text == published) return;
+    published = text;
+    std::lock_guard<std::mutex> hold(snapshot_lock);
+    snapshot_text.swap(text);
+}
+
+namespace {
+
+void write_settings_text(const std::string &text)
 {
     constexpr const char *NOT_SAVED = "the settings were not saved";
     if (settings_may_be_rewritten) {
-        int error = save_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level,
-                                       describe_window_setting().text, last_peer_address.c_str());
+        int error = replace_file(SETTINGS_FILE, text.data(), text.size());
         report_unsaved(NOT_SAVED, SETTINGS_FILE, error);
         return;
     }
@@ -201,4 +230,20 @@ void write_settings()
         close(fd);
     else
         report_unsaved(NOT_SAVED, SETTINGS_FILE, errno);
+}
+
+}  // namespace
+
+void write_settings() { write_settings_text(current_settings_text()); }
+
+void write_settings_snapshot()
+{
+    std::string text;
+    {
+        std::lock_guard<std::mutex> hold(snapshot_lock);
+        text = snapshot_text;
+    }
+    // No snapshot yet: the settings were never read, nothing may be written.
+    if (text.empty() && settings_may_be_rewritten) return;
+    write_settings_text(text);
 }

@@ -56,4 +56,12 @@ bool write_settings_file(const char *path, int midi, int digi, int computer = 0,
 // Writes kirr.ini with the current volumes, level and window setting. A
 // kirr.ini that exists but could not be read at start-up is left as it is.
 // When the settings are not saved, one line on standard error says why.
+// The main flow's call: it reads the settings themselves.
 void write_settings();
+
+// Copies the settings as they stand now for write_settings_snapshot. Only
+// the main flow calls it: at start-up once they are read, and at its waits.
+void keep_settings_snapshot();
+// write_settings for another thread (Xlib's, when the display goes away):
+// it writes the copy last kept, never the settings the main flow is changing.
+void write_settings_snapshot();

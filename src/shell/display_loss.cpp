@@ -27,7 +27,9 @@ int end_without_display(Display *)
         for (;;) pause();
     }
     std::fflush(stdout);
-    write_settings();
+    // The main flow may be changing the settings this very moment: only the
+    // copy it kept whole is written.
+    write_settings_snapshot();
     if (write(STDERR_FILENO, DISPLAY_LOST_MESSAGE, std::strlen(DISPLAY_LOST_MESSAGE)) < 0) {
         // Nowhere left to say it.
     }

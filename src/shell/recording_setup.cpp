@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "present/folder_files.h"
-#include "present/recording_file.h"
+#include "files/folder_files.h"
+#include "files/recording_file.h"
 #include "rules/recording.h"
 #include "session/replays.h"
 #include "shell/command_line.h"

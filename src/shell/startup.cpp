@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "files/home_folder.h"
 #include "net/link.h"
 #include "present/allegro.h"
 #include "present/assets.h"
@@ -16,7 +17,6 @@
 #include "present/datafile_check.h"
 #include "present/display.h"
 #include "present/display_mode.h"
-#include "present/home_folder.h"
 #include "present/layers.h"
 #include "present/pacing.h"
 #include "present/palette_roles.h"
@@ -95,6 +95,14 @@ void go_to_home_folder()
     if (!entry.message.empty()) std::fprintf(stderr, "Kirr!: %s\n", entry.message.c_str());
 }
 
+// At every wait of every screen: a network game's packets are looked after,
+// and the settings are copied for the exit of a lost display.
+void at_every_wait()
+{
+    poll_link();
+    keep_settings_snapshot();
+}
+
 }  // namespace
 
 void start_up(int argc, char **argv)
@@ -134,8 +142,7 @@ void start_up(int argc, char **argv)
     if (!have_display || !open_display())
         fatal_exit("Can not set SVGA 640x480x256 graphics mode\n");
     watch_close_button();
-    // A network game's packets are looked after at every wait of every screen.
-    set_waiting_hook(poll_link);
+    set_waiting_hook(at_every_wait);
 
     change_palette(game_palette());
     find_palette_roles();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -72,6 +73,45 @@ TEST(input_queue, cleared_presses_are_gone_and_new_ones_count_again)
     EXPECT_EQ(event.modifiers, CTRL_HELD | SHIFT_HELD);
     EXPECT_EQ(event.x, 1234);
     EXPECT_EQ(event.y, 567);
+}
+
+// The events left in the queue, as kind, key and character.
+std::vector<std::tuple<int, int, int>> events_left(input_queue &queue)
+{
+    std::vector<std::tuple<int, int, int>> left;
+    input_event event;
+    while (take_input(queue, event)) left.emplace_back(event.kind, event.code, event.character);
+    return left;
+}
+
+TEST(input_queue, a_character_goes_with_its_press_or_after_it)
+{
+    // The character is told right after the press went in: it joins the
+    // press while that still waits, and follows on its own once the press
+    // was taken; other keys never get it.
+    input_queue queue;
+    input_event event;
+    ASSERT_TRUE(put_input(queue, key_press(7)));
+    ASSERT_TRUE(put_input(queue, key_press(8)));
+    ASSERT_TRUE(add_character(queue, 8, 'h'));
+    using row = std::tuple<int, int, int>;
+    EXPECT_EQ(events_left(queue), (std::vector<row>{{KEY_WENT_DOWN, 7, 0}, {KEY_WENT_DOWN, 8, 'h'}}));
+
+    // Taken before its character came, or another key last: a character
+    // event of its own, which is no key press.
+    ASSERT_TRUE(put_input(queue, key_press(9)));
+    ASSERT_TRUE(take_input(queue, event));
+    ASSERT_TRUE(add_character(queue, 9, ':'));
+    ASSERT_TRUE(put_input(queue, key_press(3)));
+    ASSERT_TRUE(add_character(queue, 4, '.'));
+    EXPECT_EQ(events_left(queue),
+              (std::vector<row>{{CHARACTER_TYPED, 9, ':'}, {KEY_WENT_DOWN, 3, 0}, {CHARACTER_TYPED, 4, '.'}}));
+
+    // A full queue takes no character event, but still lets the last press
+    // have its character.
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE); ++i) ASSERT_TRUE(put_input(queue, key_press(i)));
+    EXPECT_FALSE(add_character(queue, 99, 'x'));
+    EXPECT_TRUE(add_character(queue, static_cast<int>(INPUT_QUEUE_SIZE) - 1, 'y'));
 }
 
 TEST(input_queue, presses_from_two_threads_all_arrive_each_in_its_own_order)

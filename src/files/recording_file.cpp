@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "present/recording_file.h"
+#include "files/recording_file.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "present/home_folder.h"
+#include "files/home_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -20,7 +20,7 @@
 #include <unistd.h>
 #include <utime.h>
 
-#include "present/folder_files.h"
+#include "files/folder_files.h"
 #include "support/scratch_folder.h"
 
 namespace {

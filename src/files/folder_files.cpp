@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "present/folder_files.h"
+#include "files/folder_files.h"
 
 #include <atomic>
 #include <cerrno>

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "present/recording_file.h"
+#include "files/recording_file.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <sys/stat.h>
 
-#include "present/home_folder.h"
+#include "files/home_folder.h"
 #include "support/scratch_folder.h"
 
 namespace {
