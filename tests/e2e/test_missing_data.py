@@ -81,7 +81,6 @@ class OptionalData(unittest.TestCase):
             session.press("space")
             self.assertEqual(session.game.wait(), 0, session.game.output())
 
-class OptionalData(unittest.TestCase):
     def test_images_dat_alone_is_enough_for_the_first_screen(self):
         with h.GameFolder(data_files=["images.dat"]) as folder:
             status, output = h.play_and_close(folder)
