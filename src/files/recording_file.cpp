@@ -10,6 +10,8 @@
 namespace {
 
 int recording_fd = -1;
+std::string recording_path;
+int last_failure = 0;
 
 }  // namespace
 
@@ -33,6 +35,7 @@ bool open_recording_file(const char *path, std::string &why)
     // Writes block again as for any file.
     fcntl(fd, F_SETFL, O_WRONLY | O_APPEND);
     recording_fd = fd;
+    recording_path = path;
     return true;
 }
 
@@ -41,17 +44,29 @@ bool recording_matches() { return recording_fd >= 0; }
 bool record_text(const std::string &text)
 {
     if (recording_fd < 0) return true;
+    struct stat before;
+    bool sized = fstat(recording_fd, &before) == 0;
     const char *data = text.data();
     std::size_t left = text.size();
     while (left > 0) {
         ssize_t written = write(recording_fd, data, left);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
+        if (written <= 0) {
+            last_failure = written < 0 ? errno : ENOSPC;
+            if (sized && ftruncate(recording_fd, before.st_size) != 0) {
+                // What was written of the match stays; the reader reports it.
+            }
+            return false;
+        }
         data += written;
         left -= static_cast<std::size_t>(written);
     }
     return true;
 }
+
+const std::string &recording_file_name() { return recording_path; }
+
+int recording_failure() { return last_failure; }
 
 void close_recording_file()
 {

@@ -12,6 +12,12 @@ bool open_recording_file(const char *path, std::string &why);
 // Whether a recording file is open.
 bool recording_matches();
 // Adds the text to the end of the file; nothing when none is open. False
-// when the write failed.
+// when the write failed: the file is then cut back to what it held, so
+// that no half match spoils the matches before it, and the failure is
+// kept for recording_failure.
 bool record_text(const std::string &text);
+// The file's name as given, and the error of the last write that failed
+// (0 when none did).
+const std::string &recording_file_name();
+int recording_failure();
 void close_recording_file();

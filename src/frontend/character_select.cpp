@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frontend/character_select.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -72,9 +73,17 @@ void draw_box(const select_screen &s, int side, int k, int colour)
     rect(game_screen, b.left, b.top, b.right, b.bottom, colour);
 }
 
+// The name's place is cleared as wide as the widest name before the name
+// is drawn: text drawn over a shorter one would leave the longer one's
+// ends showing.
 void draw_name(int side, const char *text)
 {
-    textout_centre(game_screen, image_font(MAIN_FONT), text, name_x(side), NAME_Y, white_index);
+    FONT *font = image_font(MAIN_FONT);
+    int widest = 0;
+    for (const character &c : roster) widest = std::max(widest, text_length(font, c.display_name));
+    int x = name_x(side);
+    rectfill(game_screen, x - widest / 2 - 1, NAME_Y, x + widest / 2 + 1, NAME_Y + text_height(font) - 1, black_index);
+    textout_centre(game_screen, font, text, x, NAME_Y, white_index);
 }
 
 // The portrait of the side's own half that a left click lands on (its box),

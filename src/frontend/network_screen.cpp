@@ -66,6 +66,8 @@ int clicked_line(const input_event &event)
 
 void wait_escape_released() { wait_key_released(KEY_ESC); }
 
+bool wait_for_guest(network_view &chooser);
+
 // Hosting: waits for a guest until one is connected (true) or the player
 // stops with ESC (false); a port that cannot be used is told on return.
 bool host(network_view &chooser)
@@ -75,6 +77,13 @@ bool host(network_view &chooser)
         close_link();
         return false;
     }
+    return wait_for_guest(chooser);
+}
+
+// The hosting's waiting screen, until a guest is connected (true) or the
+// player stops or the hosting ends (false).
+bool wait_for_guest(network_view &chooser)
+{
     network_view v;
     std::string here = local_addresses();
     v.lines[0] = "Hosting a game on port " + std::to_string(network_port);
@@ -207,6 +216,14 @@ bool network_screen()
         // on back to the menu.
         if (connected) return true;
     }
+}
+
+bool wait_again_for_guest()
+{
+    // Character select faded the colours out as it closed.
+    change_palette(game_palette());
+    network_view ignored;
+    return wait_for_guest(ignored);
 }
 
 void show_network_ending()

@@ -26,31 +26,42 @@ constexpr int COMPUTER_LINE_Y = 130;
 void draw_texts(BITMAP *picture)
 {
     FONT *font = image_font(MAIN_FONT);
-    char line[80];
     textout_centre(picture, font, "Options", 320, 106, INK_COLOUR);
     // The match's keys for taking back and putting back, small, either
     // side of the title.
     FONT *small = image_font(STATUS_FONT);
     textout(picture, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
     textout_right(picture, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
-    std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
-    textout_centre(picture, font, line, 320, 154, INK_COLOUR);
-    std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);
-    textout_centre(picture, font, line, 320, 178, INK_COLOUR);
     textout_centre(picture, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
     textout_centre(picture, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
     textout_centre(picture, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
-// The level's name changes length, so its line is cleared across the band
-// before it is written; it is drawn only when the level changed, so that
-// it never flickers.
+// A line whose text changes width (the level's name; a volume, whose
+// digits differ in width) is cleared across the band before it is
+// written, so that nothing of the old text stays beside the new.
+void draw_wiped_line(BITMAP *picture, FONT *font, const char *text, int y)
+{
+    rectfill(picture, 1, y, SCREEN_WIDTH - 2, y + text_height(font) - 1, black_index);
+    textout_centre(picture, font, text, 320, y, INK_COLOUR);
+}
+
+// Drawn only when the level changed, so that it never flickers.
 void draw_computer_line(BITMAP *picture, FONT *font)
 {
     char line[80];
     std::snprintf(line, sizeof line, "Computer (use C): %s", computer_level_name(computer_level));
-    rectfill(picture, 1, COMPUTER_LINE_Y, SCREEN_WIDTH - 2, COMPUTER_LINE_Y + text_height(font) - 1, black_index);
-    textout_centre(picture, font, line, 320, COMPUTER_LINE_Y, INK_COLOUR);
+    draw_wiped_line(picture, font, line, COMPUTER_LINE_Y);
+}
+
+// Drawn only when a volume changed, for the same reason.
+void draw_volume_lines(BITMAP *picture, FONT *font)
+{
+    char line[80];
+    std::snprintf(line, sizeof line, "MIDI Volume (use +/-): %3d", midi_volume);
+    draw_wiped_line(picture, font, line, 154);
+    std::snprintf(line, sizeof line, "DIGI Volume (use </>): %3d", digi_volume);
+    draw_wiped_line(picture, font, line, 178);
 }
 
 // One volume step within the bounds, the volumes applied and, for the
@@ -133,6 +144,7 @@ void paint_band(BITMAP *picture)
     int mode_before = text_mode(black_index);
     draw_texts(picture);
     draw_computer_line(picture, image_font(MAIN_FONT));
+    draw_volume_lines(picture, image_font(MAIN_FONT));
     text_mode(mode_before);
 }
 
@@ -150,7 +162,7 @@ int next_computer_level(int level) { return (valid_computer_level(level) + 1) % 
 void options_overlay(int *result)
 {
     *result = OPTIONS_GO_ON;
-    int shown_level = -1;
+    int shown_level = -1, shown_midi = -1, shown_digi = -1;
     rectfill(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, black_index);
     rect(game_screen, 0, BAND_TOP, SCREEN_WIDTH - 1, BAND_BOTTOM, INK_COLOUR);
     text_mode(black_index);
@@ -167,6 +179,11 @@ void options_overlay(int *result)
         if (shown_level != computer_level) {
             draw_computer_line(game_screen, image_font(MAIN_FONT));
             shown_level = computer_level;
+        }
+        if (shown_midi != midi_volume || shown_digi != digi_volume) {
+            draw_volume_lines(game_screen, image_font(MAIN_FONT));
+            shown_midi = midi_volume;
+            shown_digi = digi_volume;
         }
         input_event event;
         while (!back_to_game && next_input(event)) back_to_game = take_band_press(event, result);

@@ -61,12 +61,12 @@ struct human_turn {
     const match_state *match = nullptr;
 };
 
-// The hint: the cursor walks to the move the Hard level would make here,
+// The hint: the cursor walks to the move the Expert would make here,
 // click by click, and stays there; a wall shows in the cell as it would
 // stand, on the screen only, until the next refresh. Nothing is dropped.
 void show_hint(human_turn &t)
 {
-    board_move hint = move_hard_would_make(*t.match);
+    board_move hint = move_for_hint(*t.match);
     int column = cell_column(hint.cell), row = cell_row(hint.cell);
     refresh_turn_frame();
     walk_cursor(t.player, t.column, t.row, column, row, &t.result);

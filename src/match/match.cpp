@@ -5,10 +5,12 @@
 #include "match/human_source.h"
 #include "match/match_loop.h"
 #include "present/allegro.h"
+#include "files/folder_files.h"
 #include "present/input_events.h"
 #include "present/pacing.h"
 #include "present/screenshot.h"
 #include "files/recording_file.h"
+#include "rules/quoted_text.h"
 #include "session/replays.h"
 #include "match/network_sources.h"
 #include "session/players.h"
@@ -43,7 +45,10 @@ bool match_was_won() { return won; }
 int play_match()
 {
     match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
-    if (recording_matches()) record_text(recording_text(record_of(outcome)));
+    // A match that cannot be added is told in one line, as a failed save
+    // is; the exit status tells it too.
+    if (recording_matches() && !record_text(recording_text(record_of(outcome))))
+        report_unsaved("the match was not recorded", quoted_text(recording_file_name()).c_str(), recording_failure());
     won = outcome.end == MATCH_WON;
     return outcome.end == MATCH_QUIT ? 0 : 1;
 }

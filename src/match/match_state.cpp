@@ -15,10 +15,10 @@ move_random random_for_next_move(const match_state &m)
     return move_random_for(m.seed, static_cast<int>(m.moves.size()));
 }
 
-board_move move_hard_would_make(const match_state &m)
+board_move move_for_hint(const match_state &m)
 {
     move_random r = random_for_next_move(m);
-    return choose_move(m.position.board, m.player_to_move, HARD_LEVEL, r);
+    return choose_move(m.position.board, m.player_to_move, EXPERT_LEVEL, r);
 }
 
 std::vector<board_move> moves_of(const match_state &m)

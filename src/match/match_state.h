@@ -40,8 +40,10 @@ void start_match_state(match_state &m, std::uint64_t seed);
 // never change what the computer plays.
 move_random random_for_next_move(const match_state &m);
 
-// The move the Hard level would make for the player to move.
-board_move move_hard_would_make(const match_state &m);
+// The hint: the move the Expert, the strongest level, makes for the player
+// to move, in the time it thinks for a move of its own (about a quarter of
+// a second on the clock).
+board_move move_for_hint(const match_state &m);
 
 // The moves played so far, in order.
 std::vector<board_move> moves_of(const match_state &m);

@@ -87,3 +87,11 @@ std::string address_text(const peer_address &address)
     std::string host = address.ipv6 ? "[" + address.host + "]" : address.host;
     return host + ":" + std::to_string(address.port);
 }
+
+std::string address_in_message(const peer_address &address)
+{
+    std::string text = address_text(address);
+    if (text.size() <= SHOWN_ADDRESS_LIMIT) return text;
+    std::size_t tail = (SHOWN_ADDRESS_LIMIT - 3) / 2 + 1, head = SHOWN_ADDRESS_LIMIT - 3 - tail;
+    return text.substr(0, head) + "..." + text.substr(text.size() - tail);
+}

@@ -4,6 +4,7 @@
 // square brackets when a port follows it.
 //   192.168.1.20   host.example.org:27711   [::1]:27710   ::1
 #pragma once
+#include <cstddef>
 #include <string>
 
 struct peer_address {
@@ -18,6 +19,13 @@ bool read_peer_address(const std::string &text, int default_port, peer_address &
 
 // The address as it is shown to the player: "host:port", "[::1]:port".
 std::string address_text(const peer_address &address);
+
+// The address as a message names it: address_text, but one longer than
+// SHOWN_ADDRESS_LIMIT characters keeps only its start and its end (the
+// port), so that "Cannot find ..." fits the screen even in the widest
+// letters.
+constexpr std::size_t SHOWN_ADDRESS_LIMIT = 32;
+std::string address_in_message(const peer_address &address);
 
 // A port number as typed on the command line: 1 to 65535, digits only;
 // false for anything else.

@@ -3,13 +3,18 @@
 
 #include <arpa/inet.h>
 #include <atomic>
+#include <chrono>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
+#include <vector>
 #include <enet/enet.h>
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
@@ -32,7 +37,29 @@ enum disconnect_reason : enet_uint32 {
 constexpr unsigned CONNECT_LIMIT_MS = 5000;
 // After the end the host is kept a moment so that the farewell goes out.
 constexpr unsigned LINGER_MS = 1000;
-constexpr int MAX_PEERS = 4;  // the guest and a few to refuse
+// The guest and many more: a slot held by a stranger that never finishes
+// connecting, or never says hello, is freed after GUEST_HELLO_LIMIT_MS, so
+// that a flood of half-open connections cannot keep a real guest out.
+constexpr int MAX_PEERS = 32;
+// Differences on ENet's clock never reach a day (it takes larger ones for
+// a clock that went back): as a time-out, ENet's own never comes. The game
+// watches silence itself, on a clock no setting of the time moves.
+constexpr enet_uint32 NEVER_MS = 86400000;
+// Every message of the game is one small packet: anything larger is never
+// assembled, and the other side may not have more than this waiting.
+constexpr std::size_t PACKET_LIMIT = 4 * MAX_MESSAGE_SIZE;
+constexpr std::size_t WAITING_DATA_LIMIT = INBOX_LIMIT * PACKET_LIMIT;
+// The host's incoming bandwidth, in bytes a second, far more than a game
+// sends; it also gives ENet's smallest window of packets in flight.
+constexpr enet_uint32 INCOMING_BANDWIDTH = 16384;
+
+using steady_clock = std::chrono::steady_clock;
+
+// Milliseconds since a moment of the steady clock.
+long long since(steady_clock::time_point moment)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(steady_clock::now() - moment).count();
+}
 
 // Looking up a name runs on its own thread; the job is shared with it, so
 // a game that stops waiting simply lets go of its end.
@@ -52,8 +79,19 @@ struct network_link {
     std::string own_name;
     std::string name;     // the other player's
     std::string address;  // as shown
-    enet_uint32 stage_start = 0;  // when connecting or the hello began
-    enet_uint32 ended_at = 0;
+    steady_clock::time_point stage_start;  // when connecting or the hello began
+    steady_clock::time_point ended_at;
+    // Silence: when anything was last heard from the other side, and ENet's
+    // note of its last packet as it was then (any change is news).
+    steady_clock::time_point last_heard;
+    enet_uint32 seen_receive_time = 0;
+    // Hosting: since when each of the host's peer slots has been taken by
+    // someone who is not the guest (the epoch while free).
+    std::vector<steady_clock::time_point> slot_taken_since;
+    // Hosting: a guest that said hello but has not yet chosen a character
+    // is still a stranger; if it breaks the rules now, the host drops it
+    // and waits on for another.
+    bool guest_on_trial = false;
     std::shared_ptr<name_lookup> lookup;
     int port = 0;
     std::deque<net_message> inbox;
@@ -72,23 +110,38 @@ bool start_enet()
     return enet_ready;
 }
 
-// Milliseconds since a moment of ENet's clock, which wraps around.
-enet_uint32 since(enet_uint32 moment) { return enet_time_get() - moment; }
-
 void send_text(ENetPeer *peer, const std::string &text)
 {
     ENetPacket *packet = enet_packet_create(text.data(), text.size(), ENET_PACKET_FLAG_RELIABLE);
     if (packet && enet_peer_send(peer, 0, packet) != 0) enet_packet_destroy(packet);
 }
 
-void watch_silence(ENetPeer *peer) { enet_peer_timeout(peer, 0, SILENCE_LIMIT_MS, SILENCE_LIMIT_MS); }
+// ENet's own time-outs follow the wall clock, which a setting of the time
+// moves: they are put out of reach, and silence is timed here.
+void watch_silence(ENetPeer *peer)
+{
+    enet_peer_timeout(peer, 0, NEVER_MS, NEVER_MS);
+    current.last_heard = steady_clock::now();
+    current.seen_receive_time = peer->lastReceiveTime;
+}
+
+// Something came from the other side: a packet, or an acknowledgement or
+// keep-alive that ENet noted.
+void note_heard()
+{
+    if (!current.peer) return;
+    if (current.peer->lastReceiveTime != current.seen_receive_time) {
+        current.seen_receive_time = current.peer->lastReceiveTime;
+        current.last_heard = steady_clock::now();
+    }
+}
 
 void finish(link_end why)
 {
     if (current.state == LINK_ENDED || current.state == LINK_CLOSED) return;
     current.state = LINK_ENDED;
     current.ending = why;
-    current.ended_at = enet_time_get();
+    current.ended_at = steady_clock::now();
     current.inbox.clear();
     if (current.host) enet_host_flush(current.host);
 }
@@ -124,21 +177,48 @@ disconnect_reason reason_for(link_end why)
     }
 }
 
-// The host drops a guest that did not finish its hello and waits for the
+// The host drops a stranger (a guest still on trial) and waits for the
 // next one.
 void refuse_guest(disconnect_reason reason)
 {
     disconnect_with(current.peer, reason);
     current.peer = nullptr;
     current.name.clear();
+    current.inbox.clear();
+    current.guest_on_trial = false;
     current.state = LINK_WAITING;
 }
 
 void take_hello(const net_message &m)
 {
     current.name = m.name;
-    if (current.hosting) send_text(current.peer, hello_message(current.own_name, NO_CHARACTER));
+    if (current.hosting) {
+        send_text(current.peer, hello_message(current.own_name, NO_CHARACTER));
+        current.guest_on_trial = true;
+        // Anyone else still connecting or saying hello is told the game is
+        // full now.
+        for (std::size_t i = 0; i < current.host->peerCount; ++i) {
+            ENetPeer *other = &current.host->peers[i];
+            if (other != current.peer && other->state == ENET_PEER_STATE_CONNECTED)
+                disconnect_with(other, REASON_FULL);
+        }
+    }
     current.state = LINK_OPEN;
+}
+
+// A peer that is not the guest said something while the host waits: a
+// hello makes it the guest, anything else sends it away.
+void take_greeting(ENetPeer *peer, const void *data, std::size_t size)
+{
+    net_message m;
+    message_reading reading = read_message(data, size, m);
+    if (reading == MESSAGE_READ && m.kind == HELLO) {
+        current.peer = peer;
+        watch_silence(peer);
+        take_hello(m);
+        return;
+    }
+    disconnect_with(peer, reading == MESSAGE_OTHER_VERSION ? REASON_OTHER_VERSION : REASON_REFUSED);
 }
 
 // A packet from the other side, before and after the hellos.
@@ -152,14 +232,8 @@ void take_packet(const void *data, std::size_t size)
             take_hello(m);
             return;
         }
-        disconnect_reason reason = reading == MESSAGE_OTHER_VERSION ? REASON_OTHER_VERSION : REASON_REFUSED;
-        link_end why = reading == MESSAGE_OTHER_VERSION ? END_OTHER_VERSION : END_REFUSED;
-        if (current.hosting) {
-            refuse_guest(reason);
-        } else {
-            disconnect_with(current.peer, reason);
-            finish(why);
-        }
+        disconnect_with(current.peer, reading == MESSAGE_OTHER_VERSION ? REASON_OTHER_VERSION : REASON_REFUSED);
+        finish(reading == MESSAGE_OTHER_VERSION ? END_OTHER_VERSION : END_REFUSED);
         return;
     }
     if (reading != MESSAGE_READ || m.kind == HELLO || current.inbox.size() >= INBOX_LIMIT) {
@@ -178,31 +252,32 @@ void take_event(const ENetEvent &event)
     switch (event.type) {
     case ENET_EVENT_TYPE_CONNECT:
         if (current.hosting) {
-            if (current.peer || current.state != LINK_WAITING) {
-                disconnect_with(event.peer, REASON_FULL);
-                return;
-            }
-            current.peer = event.peer;
-            current.stage_start = enet_time_get();
-        } else if (event.peer == current.peer) {
-            current.stage_start = enet_time_get();
+            // Several may connect while the host waits; the first to say
+            // hello is the guest. Once there is one, the game is full.
+            if (current.state != LINK_WAITING) disconnect_with(event.peer, REASON_FULL);
+            return;
+        }
+        if (event.peer == current.peer) {
+            current.stage_start = steady_clock::now();
             send_text(current.peer, hello_message(current.own_name, NO_CHARACTER));
             current.said_hello = true;
+            watch_silence(event.peer);
         }
-        watch_silence(event.peer);
         break;
     case ENET_EVENT_TYPE_RECEIVE:
-        if (event.peer == current.peer && current.state != LINK_ENDED)
+        if (event.peer == current.peer && current.state != LINK_ENDED) {
+            current.last_heard = steady_clock::now();
             take_packet(event.packet->data, event.packet->dataLength);
+        } else if (current.hosting && current.state == LINK_WAITING) {
+            take_greeting(event.peer, event.packet->data, event.packet->dataLength);
+        }
         enet_packet_destroy(event.packet);
         break;
     case ENET_EVENT_TYPE_DISCONNECT:
         if (event.peer != current.peer) return;
         current.peer = nullptr;
         if (current.state == LINK_ENDED) return;
-        if (current.hosting && current.state == LINK_WAITING) {
-            current.name.clear();  // a guest that left during its hello
-        } else if (current.state == LINK_CONNECTING && event.data == REASON_NONE) {
+        if (current.state == LINK_CONNECTING && event.data == REASON_NONE) {
             finish(END_NO_GAME);
         } else {
             finish(ending_for(event.data));
@@ -213,16 +288,53 @@ void take_event(const ENetEvent &event)
     }
 }
 
+void limit_packets(ENetHost *host)
+{
+    host->maximumPacketSize = PACKET_LIMIT;
+    host->maximumWaitingData = WAITING_DATA_LIMIT;
+}
+
 void start_connecting(const ENetAddress &address)
 {
-    current.host = enet_host_create(nullptr, 1, 1, 0, 0);
-    if (current.host) current.peer = enet_host_connect(current.host, &address, 1, 0);
+    current.host = enet_host_create(nullptr, 1, 1, INCOMING_BANDWIDTH, 0);
+    if (current.host) {
+        limit_packets(current.host);
+        current.peer = enet_host_connect(current.host, &address, 1, 0);
+    }
     if (!current.peer) {
         finish(END_NO_GAME);
         return;
     }
     enet_peer_timeout(current.peer, 0, CONNECT_LIMIT_MS, CONNECT_LIMIT_MS);
-    current.stage_start = enet_time_get();
+    current.stage_start = steady_clock::now();
+}
+
+// Hosting: every slot held by someone who is not the guest (a connection
+// never finished, a peer that says nothing, one being sent away) is freed
+// once it has been held for the hello's time.
+void free_stale_slots()
+{
+    std::vector<steady_clock::time_point> &since_when = current.slot_taken_since;
+    since_when.resize(current.host->peerCount);
+    steady_clock::time_point now = steady_clock::now();
+    for (std::size_t i = 0; i < current.host->peerCount; ++i) {
+        ENetPeer *peer = &current.host->peers[i];
+        if (peer->state == ENET_PEER_STATE_DISCONNECTED || peer == current.peer) {
+            since_when[i] = steady_clock::time_point();
+            continue;
+        }
+        if (since_when[i] == steady_clock::time_point()) {
+            since_when[i] = now;
+        } else if (since(since_when[i]) > GUEST_HELLO_LIMIT_MS) {
+            // Told why when it is connected; a half-open connection, whose
+            // address may be forged, is simply forgotten.
+            if (peer->state == ENET_PEER_STATE_CONNECTED)
+                enet_peer_disconnect_now(peer, REASON_REFUSED);
+            else
+                enet_peer_reset(peer);
+            since_when[i] = steady_clock::time_point();
+        }
+    }
 }
 
 // The time-outs the game keeps itself: a connection that does not come, a
@@ -237,12 +349,27 @@ void watch_time()
         finish(END_NO_GAME);
         return;
     }
-    if (current.state == LINK_WAITING && current.peer && since(current.stage_start) > HELLO_LIMIT_MS) {
-        refuse_guest(REASON_REFUSED);
-        return;
+    if (current.hosting) free_stale_slots();
+    if (current.state == LINK_OPEN && current.peer) {
+        note_heard();
+        if (since(current.last_heard) > SILENCE_LIMIT_MS) finish(END_GONE);
     }
-    if (current.state == LINK_OPEN && current.peer && since(current.peer->lastReceiveTime) > SILENCE_LIMIT_MS)
-        finish(END_GONE);
+}
+
+// Whether the port could not be hosted for want of privileges (a port
+// below 1024 for most users) rather than because it is in use: a socket of
+// our own tries the same bind and tells which.
+bool port_needs_privileges(int port)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return false;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_ANY);
+    a.sin_port = htons(static_cast<std::uint16_t>(port));
+    bool refused = bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 && (errno == EACCES || errno == EPERM);
+    close(fd);
+    return refused;
 }
 
 }  // namespace
@@ -257,11 +384,12 @@ bool host_game(const std::string &name)
     ENetAddress address{};
     address.host = ENET_HOST_ANY;
     address.port = static_cast<enet_uint16>(network_port);
-    if (start_enet()) current.host = enet_host_create(&address, MAX_PEERS, 1, 0, 0);
+    if (start_enet()) current.host = enet_host_create(&address, MAX_PEERS, 1, INCOMING_BANDWIDTH, 0);
     if (!current.host) {
-        finish(END_PORT_BUSY);
+        finish(port_needs_privileges(network_port) ? END_PORT_PRIVILEGED : END_PORT_BUSY);
         return false;
     }
+    limit_packets(current.host);
     return true;
 }
 
@@ -270,9 +398,9 @@ void join_game(const peer_address &address, const std::string &name)
     close_link();
     current.hosting = false;
     current.own_name = usable_name(name);
-    current.address = address_text(address);
+    current.address = address_in_message(address);
     current.state = LINK_CONNECTING;
-    current.stage_start = enet_time_get();
+    current.stage_start = steady_clock::now();
     if (address.ipv6) {
         finish(END_IPV6);
         return;
@@ -315,7 +443,7 @@ void poll_link()
         ENetEvent event;
         while (current.host && enet_host_service(current.host, &event, 0) > 0)
             if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-        if (since(current.ended_at) > LINGER_MS) {
+        if (since(current.ended_at) > static_cast<long long>(LINGER_MS)) {
             enet_host_destroy(current.host);
             current.host = nullptr;
             current.peer = nullptr;
@@ -343,6 +471,7 @@ std::string ending_text(link_end why)
     case END_NOT_FOUND: return "Cannot find " + current.address;
     case END_IPV6: return "Kirr! reaches other computers over IPv4 only";
     case END_PORT_BUSY: return "Port " + std::to_string(network_port) + " is taken on this computer";
+    case END_PORT_PRIVILEGED: return "Port " + std::to_string(network_port) + " needs privileges on this computer";
     case END_FULL: return "That game is already full";
     case END_OTHER_VERSION: return "That computer runs another version of Kirr!";
     case END_REFUSED: return "A message was refused; the network game is closed";
@@ -358,6 +487,8 @@ bool take_message(net_message &message)
     if (current.state != LINK_OPEN || current.inbox.empty()) return false;
     message = current.inbox.front();
     current.inbox.pop_front();
+    // The guest's first choice of a character shows a game, not a stranger.
+    if (message.kind == CHOOSE) current.guest_on_trial = false;
     return true;
 }
 
@@ -371,6 +502,12 @@ void send_to_peer(const std::string &text)
 void end_link(link_end why)
 {
     if (current.state == LINK_ENDED || current.state == LINK_CLOSED) return;
+    // A stranger that broke the rules before it chose a character is sent
+    // away, and the host waits on for a real guest.
+    if (current.hosting && current.guest_on_trial && why == END_REFUSED && current.peer) {
+        refuse_guest(REASON_REFUSED);
+        return;
+    }
     if (current.peer) disconnect_with(current.peer, reason_for(why));
     finish(why);
 }

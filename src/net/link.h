@@ -17,7 +17,8 @@ extern int network_port;
 
 enum link_state {
     LINK_CLOSED,      // no network game
-    LINK_WAITING,     // hosting, no guest yet (or one still saying hello)
+    LINK_WAITING,     // hosting, no guest yet (also again after a stranger
+                      // was sent away before it chose a character)
     LINK_CONNECTING,  // joining: finding the address, connecting, hello
     LINK_OPEN,        // both hellos exchanged: the game goes on
     LINK_ENDED,       // over; link_ending tells why
@@ -35,12 +36,16 @@ enum link_end {
     END_DISAGREE,       // the two boards differ
     END_LEFT,           // the other player left
     END_GONE,           // nothing heard for the time-out
+    END_PORT_PRIVILEGED,  // hosting: the port may only be bound with privileges
 };
 
 // Nothing heard from the other side for this long ends the game.
 constexpr unsigned SILENCE_LIMIT_MS = 10000;
-// A guest has this long to say hello, a host to answer.
+// A joining game waits this long for the host's answer to its hello.
 constexpr unsigned HELLO_LIMIT_MS = 5000;
+// A host gives whoever connects this long to finish connecting and say
+// hello before its slot is freed.
+constexpr long long GUEST_HELLO_LIMIT_MS = 2000;
 // Validated messages waiting for the screens; more than this is a flood.
 constexpr int INBOX_LIMIT = 64;
 

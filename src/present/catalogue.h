@@ -28,7 +28,11 @@ enum images_object {
     IMPACT_SOUND = 20,
     THUMP_SOUND = 21,
     CHAIN_TONE = 22,
-    IMAGES_OBJECT_COUNT = 23
+    IMAGES_OBJECT_COUNT = 23,
+    // Objects 0 to 18 are the ones every images.dat must hold; the fight
+    // sounds and the chain tone after them are ours, and a file without
+    // them plays without those sounds.
+    IMAGES_REQUIRED_COUNT = 19
 };
 
 // The wall picture for a wall cell's value (-3, -2 or -1).

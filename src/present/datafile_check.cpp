@@ -29,10 +29,15 @@ bool is_kind(const DATAFILE *d, int n, int type) { return d[n].type == type && d
 
 bool check_images_datafile(const DATAFILE *d)
 {
-    if (!d || object_count(d) < IMAGES_OBJECT_COUNT) return false;
-    for (int n : {PLACE_SOUND, REFUSAL_SOUND, CLICK_SOUND, EXPLOSION_SOUND, WHOOSH_SOUND, IMPACT_SOUND,
-                  THUMP_SOUND, CHAIN_TONE})
+    if (!d) return false;
+    int count = object_count(d);
+    if (count < IMAGES_REQUIRED_COUNT) return false;
+    for (int n : {PLACE_SOUND, REFUSAL_SOUND, CLICK_SOUND, EXPLOSION_SOUND})
         if (!is_kind(d, n, DAT_SAMPLE)) return false;
+    // The sounds past the required objects may be missing; those there must
+    // be samples.
+    for (int n : {WHOOSH_SOUND, IMPACT_SOUND, THUMP_SOUND, CHAIN_TONE})
+        if (n < count && !is_kind(d, n, DAT_SAMPLE)) return false;
     for (int n : {MATCH_MUSIC, MENU_MUSIC, VICTORY_MUSIC, SELECT_MUSIC})
         if (!is_kind(d, n, DAT_MIDI)) return false;
     for (int n : {STATUS_FONT, MAIN_FONT})

@@ -13,7 +13,9 @@ namespace {
 std::atomic<bool> quit_request{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the quit request must be lock-free");
 
-constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+// SIGQUIT (Ctrl+\) too: left to the library, its handler would shut the
+// library down inside the signal, which can abort or deadlock.
+constexpr int QUIT_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 // Does nothing but note the request: anything more (freeing, printing,
 // shutting the library down) could meet the main flow halfway through the

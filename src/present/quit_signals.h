@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// SIGINT, SIGTERM and SIGHUP ask the game to quit. The handler only notes
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT ask the game to quit. The handler only notes
 // the request; the main flow acts on it at its next wait (or at a check
 // during start-up) through the normal exit, so the settings are kept and
 // nothing is torn down in the middle of drawing.
 #pragma once
 
-// Installs the game's handler for the three quit signals. Called first
+// Installs the game's handler for the quit signals. Called first
 // thing at start, and again once the library is up, because the library's
 // start installs its own emergency handlers for SIGINT and SIGTERM.
 void watch_quit_signals();

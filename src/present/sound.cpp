@@ -56,7 +56,7 @@ void play_effect(int object, int volume, int frequency) { play_effect_sample(ima
 
 void play_effect_sample(SAMPLE *sample, int volume, int frequency)
 {
-    play_sample(sample, effect_volume(volume), 128, frequency, 0);
+    if (sample) play_sample(sample, effect_volume(volume), 128, frequency, 0);
 }
 
 int chain_tone_pitch(int pass)

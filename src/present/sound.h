@@ -31,7 +31,7 @@ void fade_music(int ticks_per_step);
 // Plays an images.dat track, looping or once.
 void play_music(int object, bool loop);
 // Plays an images.dat effect, or any sample, centred, not looping, at the
-// effects volume.
+// effects volume; a sound the file does not hold is silence.
 void play_effect(int object, int volume, int frequency);
 void play_effect_sample(SAMPLE *sample, int volume, int frequency);
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "rules/notation.h"
+#include "rules/quoted_text.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ struct reader {
     bool take_move(int line, const std::string &text)
     {
         board_move move;
-        if (!read_move(text, move)) return fail(line, "\"" + text + "\" is neither a move nor a result");
+        if (!read_move(text, move)) return fail(line, "\"" + quoted_text(text) + "\" is neither a move nor a result");
         if (over) return fail(line, "a move after the match was over");
         if (move.wall ? !may_drop_wall(board, mover, move.cell) : !may_drop_piece(board, move.cell))
             return fail(line, move.wall ? "the rules refuse " + wall_refusal(board, mover, move.cell)
@@ -119,7 +120,7 @@ struct reader {
         switch (step) {
         case FIRST_LINE:
             if (words.size() == 3 && words[0] == "Kirr!" && words[1] == "recording" && words[2] != "1")
-                return fail(line, "a recording of version " + words[2] + ", this game reads version 1");
+                return fail(line, "a recording of version " + quoted_text(words[2]) + ", this game reads version 1");
             if (!(words.size() == 3 && words[0] == "Kirr!" && words[1] == "recording"))
                 return fail(line, std::string("expected \"") + RECORDING_FIRST_LINE + "\"");
             match = match_record{};
@@ -201,7 +202,9 @@ bool read_recording(const std::string &text, std::vector<match_record> &matches,
     matches.clear();
     reader r{matches, fault};
     int line = 0;
-    std::size_t start = 0;
+    // The byte-order mark some editors put before the first line of a
+    // UTF-8 file.
+    std::size_t start = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();

@@ -2,11 +2,13 @@
 #include "shell/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "net/address.h"
 #include "net/link.h"
 #include "present/display_mode.h"
+#include "rules/quoted_text.h"
 #include "shell/exits.h"
 #include "shell/greeting.h"
 
@@ -24,6 +26,18 @@ void take_window_argument(const char *value)
 {
     run_full_screen = false;
     run_window_scale = read_window_scale(value);
+}
+
+// A port that is no number from 1 to 65535 (or none at all) is refused
+// with one line before the window opens, as a bad recording is.
+void take_port_argument(const char *value)
+{
+    if (value && read_port(value, network_port)) return;
+    if (value)
+        std::fprintf(stderr, "kirr: -port: \"%s\" is not a port number from 1 to 65535\n", quoted_text(value).c_str());
+    else
+        std::fprintf(stderr, "kirr: -port: a port number from 1 to 65535 is needed\n");
+    std::exit(COMMAND_LINE_FAULT_STATUS);
 }
 
 }  // namespace
@@ -49,8 +63,7 @@ void handle_arguments(int argc, char **argv)
         // is opened.
         if (std::strcmp(argv[i], "-record") == 0) record_file_name = i + 1 < argc ? argv[i + 1] : "";
         if (std::strcmp(argv[i], "-replay") == 0) replay_file_name = i + 1 < argc ? argv[i + 1] : "";
-        // "-port N": the network game's port for this run; an unusable N
-        // keeps the usual one.
-        if (std::strcmp(argv[i], "-port") == 0 && i + 1 < argc) read_port(argv[i + 1], network_port);
+        // "-port N": the network game's port for this run.
+        if (std::strcmp(argv[i], "-port") == 0) take_port_argument(i + 1 < argc ? argv[i + 1] : nullptr);
     }
 }

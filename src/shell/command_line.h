@@ -14,6 +14,10 @@ extern bool use_home_folder;
 extern const char *record_file_name;
 extern const char *replay_file_name;
 
+// A switch with an unusable value ends the program with one line on
+// standard error and this status, before the window opens.
+constexpr int COMMAND_LINE_FAULT_STATUS = 2;
+
 constexpr const char *USAGE_MESSAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n";
 
 // Ends the program with the usage line when the first argument starts with "?".

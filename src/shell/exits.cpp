@@ -11,6 +11,7 @@
 #include "present/cycle254.h"
 #include "present/display_mode.h"
 #include "present/layers.h"
+#include "files/recording_file.h"
 #include "session/players.h"
 #include "session/settings.h"
 
@@ -71,5 +72,5 @@ void normal_exit()
     write_settings();
     set_volume(255, 255);
     std::fflush(stdout);
-    std::exit(0);
+    std::exit(recording_failure() ? UNRECORDED_EXIT_STATUS : 0);
 }

@@ -12,7 +12,10 @@
 void keep_settings_on_fatal_exit();
 
 // Leaves graphics, prints the farewell banner, writes the settings file,
-// releases what is held and exits with status 0.
+// releases what is held and exits with status 0, or with
+// UNRECORDED_EXIT_STATUS when a match could not be added to the -record
+// file (each such match was reported when it ended).
 [[noreturn]] void normal_exit();
 
 constexpr int FATAL_EXIT_STATUS = 5;
+constexpr int UNRECORDED_EXIT_STATUS = 1;

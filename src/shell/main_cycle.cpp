@@ -37,13 +37,15 @@ void load_characters()
 
 namespace {
 
-// -replay: each recorded match with its characters, backdrop and level,
-// then the program ends as at a normal exit; ESC or Q ends it sooner.
+// -replay: each recorded match with its characters and backdrop, then the
+// program ends as at a normal exit; ESC or Q ends it sooner. The recorded
+// moves are played as they stand, so the recording's level is not needed,
+// and the player's own Computer setting stays as it is, to be written back
+// unchanged at the exit.
 void replay_recorded_matches()
 {
     for (const match_record &record : matches_to_replay) {
         game_mode = record.game_mode;
-        computer_level = record.level[2];
         for (int player = 1; player <= 2; ++player) {
             chosen_character[player] = record.character[player] % ROSTER_SIZE;
             std::strcpy(display_name[player], roster[chosen_character[player]].display_name);
@@ -72,7 +74,15 @@ void run_network_game()
 {
     local_network_player = link_is_host() ? 1 : 2;
     for (int matches = 0;; ++matches) {
-        if (!network_character_select(local_network_player, matches > 0)) break;
+        if (!network_character_select(local_network_player, matches > 0)) {
+            // A stranger sent away before the first match: the host waits
+            // on for a real guest.
+            if (matches == 0 && link_is_host() && link_status() == LINK_WAITING && wait_again_for_guest()) {
+                matches = -1;
+                continue;
+            }
+            break;
+        }
         install_cycle254();
         load_characters();
         setup_match(network_backdrop(matches));

@@ -9,6 +9,7 @@
 
 #include "files/folder_files.h"
 #include "files/recording_file.h"
+#include "rules/quoted_text.h"
 #include "rules/recording.h"
 #include "session/replays.h"
 #include "shell/command_line.h"
@@ -18,9 +19,13 @@ namespace {
 // Far more than any number of matches a person would keep in one file.
 constexpr std::size_t LONGEST_RECORDING = 4 * 1024 * 1024;
 
-// "kirr: FILE: what" or "kirr: FILE:LINE: what".
-[[noreturn]] void refuse(const std::string &place, const std::string &what)
+// "kirr: FILE: what" or "kirr: FILE:LINE: what"; the file name is quoted
+// as any outside text is, so that a name with a newline or an escape
+// sequence in it still makes one plain line.
+[[noreturn]] void refuse(const std::string &file, const std::string &what, int line = 0)
 {
+    std::string place = quoted_text(file);
+    if (line > 0) place += ":" + std::to_string(line);
     std::fprintf(stderr, "kirr: %s: %s\n", place.c_str(), what.c_str());
     std::exit(RECORDING_FAULT_STATUS);
 }
@@ -37,7 +42,7 @@ void read_replay(const char *file)
     }
     if (text.size() > LONGEST_RECORDING) refuse(file, "longer than a recording can be");
     recording_fault fault;
-    if (!read_recording(text, matches_to_replay, fault)) refuse(std::string(file) + ":" + std::to_string(fault.line), fault.what);
+    if (!read_recording(text, matches_to_replay, fault)) refuse(file, fault.what, fault.line);
 }
 
 }  // namespace
@@ -45,7 +50,10 @@ void read_replay(const char *file)
 void prepare_recordings()
 {
     if (replay_file_name) read_replay(replay_file_name);
-    // Replayed matches are not recorded again.
+    // Replayed matches are not recorded again; the player hears that the
+    // file given to record into is left alone.
+    if (record_file_name && replay_file_name)
+        std::fprintf(stderr, "kirr: -record: not used with -replay, replayed matches are not recorded again\n");
     if (record_file_name && !replay_file_name) {
         std::string why;
         if (*record_file_name == '\0') refuse("-record", "a file name is needed");

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Quit signals sent to the real game while it starts: SIGINT, SIGTERM and
-SIGHUP in turn, at delays spread over the whole start, from the first
+"""Quit signals sent to the real game while it starts: SIGINT, SIGTERM,
+SIGHUP and SIGQUIT in turn, at delays spread over the whole start, from the first
 moment the game catches any of them (read from /proc: before that the
 dynamic loader is still at work and no program can catch anything) to its
 first menu.  Each run must end by the normal exit: status 0, the farewell
@@ -23,7 +23,7 @@ import harness as h
 SETTINGS = "; mine\nMIDI = 40\nDIGI = 50\nComputer = 2\n"
 WRITTEN = ("; Automatically Generated file - Will be overwritten\n\nMIDI = 40\nDIGI = 50\n; EOF"
            "\nComputer = 2")
-SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT)
 QUIT_MASK = sum(1 << (number - 1) for number in SIGNALS)
 
 # A run that has not ended this long after its signal is stuck.

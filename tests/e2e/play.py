@@ -290,6 +290,19 @@ def text_shown(image, font_object, text, centre_x, top, ink, background):
     return shows_picture(image, centre_x - picture.width // 2, top, picture)
 
 
+def text_alone_shown(image, font_object, text, centre_x, top, ink, background, left, right):
+    """Whether a grab shows the text centred on centre_x and nothing else on
+    its rows between x left and right (exclusive): only the background
+    beside it, no piece of an earlier, wider text."""
+    picture = images()[font_object].render(text, ink, background)
+    start = centre_x - picture.width // 2
+    bottom = top + picture.height
+    plain = {screen_colour(background)}
+    return shows_picture(image, start, top, picture) and \
+        image.colours(left, top, start, bottom) <= plain and \
+        image.colours(start + picture.width, top, right, bottom) <= plain
+
+
 # ---------------------------------------------------------------- screens
 
 def menu_shown(image):
@@ -319,8 +332,10 @@ def select_shown(image):
 
 def select_name_shown(image, side, name):
     """A name under the left (side 1) or right (side 2) half of character
-    select, drawn on the black text background."""
-    return text_shown(image, MAIN_FONT, name, 160 if side == 1 else 480, 390, WHITE, BLACK)
+    select, drawn on the black text background, with nothing of another
+    name left beside it on its half (short of the "VS" in the middle)."""
+    left, right = (1, 290) if side == 1 else (350, 639)
+    return text_alone_shown(image, MAIN_FONT, name, 160 if side == 1 else 480, 390, WHITE, BLACK, left, right)
 
 
 def board_shown(image):
@@ -352,13 +367,17 @@ def options_band_shown(image, midi, digi, computer="Random"):
         return False
     lines = [("Options", 106),
              ("Computer (use C): %s" % computer, COMPUTER_LINE_Y),
-             ("MIDI Volume (use +/-): %3d" % midi, 154),
-             ("DIGI Volume (use </>): %3d" % digi, 178),
              ("<ESC> To Return to Game", 202),
              ("<R> To Return to Menu", 228),
              ("<Q> To Quit to System", 256)]
+    # The volumes change width as they change: their lines must be wiped
+    # whole, with nothing of the number shown before left beside them.
+    volumes = [("MIDI Volume (use +/-): %3d" % midi, 154),
+               ("DIGI Volume (use </>): %3d" % digi, 178)]
     return all(text_shown(image, MAIN_FONT, text, 320, y, INK, BLACK)
-               for text, y in lines)
+               for text, y in lines) and \
+        all(text_alone_shown(image, MAIN_FONT, text, 320, y, INK, BLACK, 1, 639)
+            for text, y in volumes)
 
 
 class Session:

@@ -94,5 +94,30 @@ class GreetingSwitch(unittest.TestCase):
                         output)
 
 
+class PortSwitch(unittest.TestCase):
+    def test_an_unusable_port_is_refused_in_one_line(self):
+        refused = ["0", "-1", "65536", "abc", "", "27712x", "5" * 5000, "\x1b[2J"]
+        for value in refused:
+            with self.subTest(value=value[:20]), h.GameFolder(data_files=[]) as folder:
+                with h.Game(folder, ["-port", value]) as game:
+                    status = game.wait()
+                    self.assertEqual(status, 2)
+                    shown = value if len(value) <= 60 else value[:60] + "..."
+                    shown = shown.replace("\x1b", "\\x1b")
+                    self.assertEqual(game.errors(),
+                                     "kirr: -port: \"%s\" is not a port number from 1 to 65535\n" % shown)
+                    self.assertEqual(game.output(), h.START_BANNER)
+        with h.GameFolder(data_files=[]) as folder, h.Game(folder, ["!", "-port"]) as game:
+            self.assertEqual(game.wait(), 2)
+            self.assertEqual(game.errors(), "kirr: -port: a port number from 1 to 65535 is needed\n")
+
+    def test_a_usable_port_goes_on_to_the_start(self):
+        for value in ("1", "27712", "65535"):
+            with self.subTest(value=value):
+                status, output = run_alone(["-port", value])
+                self.assertEqual(output, h.START_BANNER + h.NO_IMAGES)
+                self.assertEqual(status, 5)
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""SIGINT, SIGTERM and SIGHUP while the game starts, from the first moment
+"""SIGINT, SIGTERM, SIGHUP and SIGQUIT while the game starts, from the first moment
 it can catch one (before the library is up) to its first menu: every run
 ends through the normal exit with the settings kept, never on a signal,
 never stuck in a handler, never with a core file.  bench/early_signals.py

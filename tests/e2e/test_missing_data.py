@@ -3,11 +3,13 @@
 the optional data files may all be missing."""
 
 import os
+import struct
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness as h  # noqa: E402
+import play  # noqa: E402
 
 SETTINGS = "MIDI = 200\nDIGI = 150\n"
 SETTINGS_ECHO = "MIDI volume: 200\nDIGI volume: 150\n"
@@ -43,7 +45,42 @@ class MissingImages(unittest.TestCase):
                     self.assertFalse(folder.exists("kirr.ini"), "a fatal exit wrote kirr.ini")
 
 
+def images_dat_first_objects(count):
+    """images.dat with only its first `count` objects, as a file that holds
+    the design's table and nothing of ours after it."""
+    with open(os.path.join(h.GAME_DIR, "images.dat"), "rb") as source:
+        data = source.read()
+    position, kept = 12, 0
+    while kept < count:
+        size = struct.unpack(">l", data[position + 4:position + 8] if data[position:position + 4] != b"prop"
+                             else data[position + 8:position + 12])[0]
+        if data[position:position + 4] == b"prop":
+            position += 12 + size
+            continue
+        position += 12 + size
+        kept += 1
+    return data[:8] + struct.pack(">l", count) + data[12:position]
+
+
+# Player 1 wins on the fifth move, through a chain of two passes.
+SHORT_WIN = ("Kirr! recording 1\nseed 9\nmode two-player\nlevel 0\ncharacters 1 3\nbackdrop 6\n"
+             "a1\na2\na1\na1\na1\nresult player 1\n")
+
+
 class OptionalData(unittest.TestCase):
+    def test_the_first_nineteen_objects_of_images_dat_play_a_whole_match(self):
+        # With sound, so that the fight sounds and the chain tone are asked
+        # for and found missing; a machine without a sound card still runs.
+        with play.Session(args=("-replay", "win.kirr"),
+                          files={"images.dat": images_dat_first_objects(19), "win.kirr": SHORT_WIN}) as session:
+            session.wait_board()
+            def banner(image):
+                count, _, _, greens = play.banner_extent(image, "red", row_step=4)
+                return count > 500 and greens - {0}
+            session.wait_screen(banner, "player 1's glowing victory banner", timeout=120)
+            session.press("space")
+            self.assertEqual(session.game.wait(), 0, session.game.output())
+
     def test_images_dat_alone_is_enough_for_the_first_screen(self):
         with h.GameFolder(data_files=["images.dat"]) as folder:
             status, output = h.play_and_close(folder)

@@ -3,10 +3,12 @@
 the board its moves give (F1 screenshot against the cells and status lines
 worked out from the moves); a one-player match with -record writes the
 computer's moves as its level chooses them from the recorded seed, however
-long the person paused, and the hint (H) walks the cursor to the move the
-Hard level would make."""
+long the person paused, and the hint (H) walks the cursor to a cell (the
+Expert's move, which depends on the clock; the unit tests check whose move
+it is), where Enter then drops."""
 
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -73,8 +75,23 @@ class Replay(MatchTest):
             self.assertEqual(session.game.wait(), 0)
 
 
+class ReplayKeepsSettings(unittest.TestCase):
+    def test_a_replay_leaves_the_computer_level_as_the_player_set_it(self):
+        # The recording's levels differ from the player's; the replay is
+        # ended by SIGTERM in the middle, which writes the settings.
+        settings = "MIDI = 220\nDIGI = 220\nComputer = 3\n"
+        for levels in ("level 2 1", "level 0"):
+            recording = SHORT_REPLAY.replace("level 0", levels)
+            with self.subTest(levels), play.Session(args=("!", "-replay", "r.kirr"),
+                                                    files={"r.kirr": recording, "kirr.ini": settings}) as session:
+                session.wait_board()
+                os.kill(session.game.pid, signal.SIGTERM)
+                self.assertEqual(session.game.wait(), 0)
+                self.assertIn("\nComputer = 3", session.folder.read("kirr.ini"))
+
+
 class RecordedComputer(MatchTest):
-    def test_the_computer_follows_the_seed_and_the_hint_shows_hards_move(self):
+    def test_the_computer_follows_the_seed_and_the_hint_leads_the_drop(self):
         with play.Session(args=("!", "-record", "games.kirr")) as session:
             session.wait_menu()
             session.press("1")
@@ -85,7 +102,7 @@ class RecordedComputer(MatchTest):
             session.press("Return")                    # a1 at once
             session.wait_turn(1)
             time.sleep(2.5)                            # a long pause before the next
-            # The hint: the cursor walks to Hard's move for this position.
+            # The hint: the cursor walks to the Expert's move for this position.
             session.press("h")
             hint_cell = []
 
@@ -101,7 +118,7 @@ class RecordedComputer(MatchTest):
             time.sleep(4)                              # the search and the walk end
             session.wait_screen(cursor_somewhere, "the cursor at the hint", timeout=10)
             session.press("Return")                    # dropped where the hint led
-            # Hard's move may win at once against the random player; else
+            # The Expert's move may win at once against the random player; else
             # the computer answers and the match is left for the menu.
             won = []
 
@@ -129,11 +146,10 @@ class RecordedComputer(MatchTest):
             if player == 2:
                 self.assertEqual(recorded, level_choice, "the computer's move %d" % number)
         # The third move (player 1's second) was dropped at the hint's cell.
-        number, player, recorded, _, hard_choice = rows[2]
+        number, player, recorded, _, _ = rows[2]
         self.assertEqual(player, 1)
-        self.assertEqual(cell_of(recorded), cell_of(hard_choice), "the hint led to Hard's cell")
-        if not hard_choice.startswith("W"):
-            self.assertEqual(hint_cell, [cell_of(hard_choice)], "the cursor shown at Hard's cell")
+        if not recorded.startswith("W"):
+            self.assertEqual(hint_cell, [cell_of(recorded)], "the drop where the hint showed the cursor")
 
 
 if __name__ == "__main__":

@@ -4,10 +4,15 @@
 // Everything runs over 127.0.0.1 on ports the system hands out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdio>
 #include <enet/enet.h>
+#include <csignal>
 #include <functional>
+#include <memory>
+#include <sys/wait.h>
 #include <netinet/in.h>
 #include <string>
 #include <sys/socket.h>
@@ -92,6 +97,19 @@ struct scripted_peer {
         }
     }
 };
+
+// This process's resident memory, in kB.
+long resident_kb()
+{
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status) return 0;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %ld", &kb) == 1) break;
+    std::fclose(status);
+    return kb;
+}
 
 // Services the game's link and the scripted peers until `done` or the time
 // is up; false when the time ran out.
@@ -193,19 +211,163 @@ TEST_F(NetLink, AGuestThatSaysNothingOrNonsenseFirstIsDroppedAndTheHostWaitsOn)
     EXPECT_EQ(rude.disconnect_data, 3u);
     EXPECT_EQ(link_status(), LINK_WAITING);
 
+    // One that says nothing is sent away after the hello's time.
     scripted_peer mute;
     mute.connect_to(network_port);
     ASSERT_TRUE(run_until([&] { return mute.connected; }, {&mute}));
+    auto mute_since = test_clock::now();
     ASSERT_TRUE(run_until([&] { return mute.disconnected; }, {&mute}, 8s));
+    EXPECT_GE(test_clock::now() - mute_since, 1900ms);
+    EXPECT_EQ(mute.disconnect_data, 3u);
     EXPECT_EQ(link_status(), LINK_WAITING);
+
+    // Meanwhile it keeps nobody out: a guest who says hello gets in, and
+    // the silent one is told the game is full.
+    scripted_peer silent;
+    silent.connect_to(network_port);
+    ASSERT_TRUE(run_until([&] { return silent.connected; }, {&silent}));
+    scripted_peer guest;
+    greet(guest);
+    EXPECT_EQ(peer_name(), "guest");
+    ASSERT_TRUE(run_until([&] { return silent.disconnected; }, {&silent, &guest}));
+    EXPECT_EQ(silent.disconnect_data, 1u);
+    EXPECT_EQ(link_status(), LINK_OPEN);
 }
+
+// A stranger that says hello and then breaks the rules before it chose a
+// character is sent away, and the host waits on for a real guest.
+TEST_F(NetLink, AStrangerThatBreaksTheRulesAfterItsHelloIsSentAwayAndTheHostWaitsOn)
+{
+    ASSERT_TRUE(host_game("hoster"));
+    for (const char *junk : {"\x1b[2J junk", "move 1 a1 0000000000000000"}) {
+        scripted_peer stranger;
+        greet(stranger, "hello 1 1.0 stranger -");
+        stranger.send(junk);
+        if (std::string(junk).rfind("move", 0) == 0) {
+            // A message of the game out of place, refused by the screens.
+            net_message m;
+            ASSERT_TRUE(run_until([&] { return take_message(m); }, {&stranger}));
+            end_link(END_REFUSED);
+        }
+        ASSERT_TRUE(run_until([&] { return stranger.disconnected; }, {&stranger}));
+        EXPECT_EQ(stranger.disconnect_data, 3u) << junk;
+        EXPECT_EQ(link_status(), LINK_WAITING) << junk;
+    }
+    scripted_peer guest;
+    greet(guest);
+    EXPECT_EQ(peer_name(), "guest");
+    // Once the guest chose, a broken message ends the game as always.
+    guest.send("choose 2");
+    net_message m;
+    ASSERT_TRUE(run_until([&] { return take_message(m); }, {&guest}));
+    guest.send("nonsense");
+    ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {&guest}));
+    EXPECT_EQ(link_ending(), END_REFUSED);
+}
+
+// Half-open connections (a CONNECT that is never acknowledged, from an
+// address that may be forged) flood the host while a real guest joins.
+TEST_F(NetLink, AFloodOfHalfOpenConnectionsKeepsNoGuestOut)
+{
+    ASSERT_TRUE(host_game("hoster"));
+    std::vector<std::unique_ptr<scripted_peer>> flood;
+    auto burst = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            flood.push_back(std::make_unique<scripted_peer>());
+            flood.back()->connect_to(network_port);
+            enet_host_flush(flood.back()->host);  // and never serviced again
+        }
+    };
+    burst(40);
+    scripted_peer guest;
+    guest.connect_to(network_port);
+    auto next_burst = test_clock::now() + 1s;
+    bool hello_sent = false;
+    bool joined = run_until(
+        [&] {
+            if (test_clock::now() >= next_burst && flood.size() < 120) {
+                burst(8);
+                next_burst += 1s;
+            }
+            if (guest.connected && !hello_sent) {
+                guest.send("hello 1 1.0 guest -");
+                hello_sent = true;
+            }
+            return link_status() == LINK_OPEN;
+        },
+        {&guest}, 12s);
+    EXPECT_TRUE(joined) << "the guest was kept out by " << flood.size() << " half-open connections";
+    EXPECT_EQ(peer_name(), "guest");
+}
+
+// A step of the system clock, back or forward, is no silence: ENet's clock
+// follows it, the game's watch does not.
+TEST_F(NetLink, AStepOfTheClockEndsNothing)
+{
+    ASSERT_TRUE(host_game("hoster"));
+    scripted_peer guest;
+    greet(guest);
+    // The clock of this whole process steps; the scripted side must not
+    // time out by it either.
+    enet_peer_timeout(guest.peer, 0, 86400000, 86400000);
+    for (long long step : {-1000LL, -60000LL, 3600000LL, -3600000LL, 1000LL}) {
+        enet_time_set(static_cast<enet_uint32>(static_cast<long long>(enet_time_get()) + step));
+        EXPECT_FALSE(run_until([&] { return link_status() != LINK_OPEN || guest.disconnected; }, {&guest}, 1500ms))
+            << "a step of " << step << " ms ended the game";
+    }
+    EXPECT_EQ(link_status(), LINK_OPEN);
+    guest.send("choose 1");
+    net_message m;
+    ASSERT_TRUE(run_until([&] { return take_message(m); }, {&guest}));
+}
+
+// A packet far larger than any message is never put together: a guest in
+// another process sends 30 MB, and this process does not grow by it.
+TEST_F(NetLink, AnOversizedPacketIsNeverAssembled)
+{
+    ASSERT_TRUE(host_game("hoster"));
+    int port = network_port;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        scripted_peer guest;
+        guest.connect_to(port);
+        auto end = test_clock::now() + 10s;
+        bool sent = false;
+        while (test_clock::now() < end) {
+            guest.service();
+            if (guest.connected && !sent) {
+                guest.send("hello 1 1.0 guest -");
+                std::string huge(30 * 1024 * 1024, 'm');
+                guest.send(huge);
+                sent = true;
+            }
+            if (guest.disconnected) break;
+            std::this_thread::sleep_for(2ms);
+        }
+        std::_Exit(0);
+    }
+    long before = resident_kb();
+    long most = before;
+    run_until(
+        [&] {
+            most = std::max(most, resident_kb());
+            return link_status() == LINK_ENDED;
+        },
+        {}, 6s);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_LT(most - before, 4 * 1024) << "kB grown while the packet came";
+    net_message m;
+    EXPECT_FALSE(take_message(m));
+}
+
 
 TEST_F(NetLink, ABrokenMessageEndsTheGameAndNothingOfItIsTaken)
 {
     const std::string broken[] = {
         std::string("\xff\x00garbage", 9),
         std::string(MAX_MESSAGE_SIZE + 1, 'a'),
-        std::string(100000, 'm'),
         "hello 1 1.0 again -",
         "move 1 z9 0000000000000000",
     };
@@ -213,7 +375,11 @@ TEST_F(NetLink, ABrokenMessageEndsTheGameAndNothingOfItIsTaken)
         ASSERT_TRUE(host_game("hoster"));
         scripted_peer guest;
         greet(guest);
+        // The game is under way: the guest chose its character.
         guest.send("choose 3");
+        net_message chosen;
+        ASSERT_TRUE(run_until([&] { return take_message(chosen); }, {&guest}));
+        guest.send("choose 1");
         guest.send(text);
         ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {&guest}));
         EXPECT_EQ(link_ending(), END_REFUSED);
@@ -230,6 +396,9 @@ TEST_F(NetLink, AFloodOfMessagesNobodyReadsEndsTheGame)
     ASSERT_TRUE(host_game("hoster"));
     scripted_peer guest;
     greet(guest);
+    guest.send("choose 0");
+    net_message chosen;
+    ASSERT_TRUE(run_until([&] { return take_message(chosen); }, {&guest}));
     for (int i = 0; i <= INBOX_LIMIT; ++i) guest.send("rematch");
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {&guest}));
     EXPECT_EQ(link_ending(), END_REFUSED);
@@ -352,6 +521,29 @@ TEST_F(NetLink, APortInUseCannotBeHosted)
     EXPECT_EQ(ending_text(link_ending()), "Port " + std::to_string(network_port) + " is taken on this computer");
 }
 
+// A user who may not bind a low port hears that, not that it is taken.
+// The game runs as such a user in a child process.
+TEST(NetLinkPrivileges, ALowPortNeedsPrivilegesRatherThanBeingTaken)
+{
+    std::FILE *limit = std::fopen("/proc/sys/net/ipv4/ip_unprivileged_port_start", "r");
+    int first_free = 1024;
+    if (limit) {
+        if (std::fscanf(limit, "%d", &first_free) != 1) first_free = 1024;
+        std::fclose(limit);
+    }
+    if (first_free <= 1) GTEST_SKIP() << "every port may be bound here without privileges";
+    EXPECT_EXIT(
+        {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(3);
+            network_port = first_free - 1;
+            bool hosted = host_game("hoster");
+            bool told = ending_text(link_ending()) ==
+                        "Port " + std::to_string(network_port) + " needs privileges on this computer";
+            std::_Exit(!hosted && told ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(PeerAddress, TypedAddressesAreReadWithTheirPorts)
 {
     struct row {
@@ -385,6 +577,18 @@ TEST(PeerAddress, TypedAddressesAreReadWithTheirPorts)
         peer_address a;
         EXPECT_FALSE(read_peer_address(typed, DEFAULT_PORT, a)) << typed;
     }
+}
+
+// A long address is shortened in messages, keeping its start and its
+// port: 64 letters of name would run past both edges of the screen.
+TEST(PeerAddress, ALongAddressIsShortenedInMessages)
+{
+    peer_address a;
+    ASSERT_TRUE(read_peer_address(std::string(64, 'a') + ".example", DEFAULT_PORT, a));
+    EXPECT_EQ(address_in_message(a), "aaaaaaaaaaaaaa...a.example:27710");
+    EXPECT_EQ(address_in_message(a).size(), SHOWN_ADDRESS_LIMIT);
+    ASSERT_TRUE(read_peer_address("192.168.100.200:65535", DEFAULT_PORT, a));
+    EXPECT_EQ(address_in_message(a), "192.168.100.200:65535");
 }
 
 TEST(PeerAddress, APortOnTheCommandLineIsANumberInRange)

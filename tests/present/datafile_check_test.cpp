@@ -35,6 +35,18 @@ TEST(datafile_check, nothing_at_all_fails)
     EXPECT_FALSE(check_character_datafile(nullptr, 5));
 }
 
+// The design's nineteen objects are a whole images.dat: the fight sounds
+// and the chain tone after them are optional, one by one from the end.
+TEST(datafile_check, the_sounds_past_the_first_nineteen_objects_may_be_missing)
+{
+    for (int count = IMAGES_REQUIRED_COUNT; count <= IMAGES_OBJECT_COUNT; ++count) {
+        fake_datafile d;
+        make_fake_images(d);
+        cut_fake_datafile(d, count);
+        EXPECT_TRUE(check_images_datafile(d.data())) << count << " objects";
+    }
+}
+
 TEST(datafile_check, more_objects_than_needed_pass)
 {
     fake_datafile d;
@@ -57,10 +69,14 @@ TEST_P(images_fault, fails_the_check)
 INSTANTIATE_TEST_SUITE_P(
     faults, images_fault,
     ::testing::Values(
-        fault{"one_object_short", [](fake_datafile &d) { cut_fake_datafile(d, IMAGES_OBJECT_COUNT - 1); }},
-        fault{"without_the_fight_sounds_and_chain_tone", [](fake_datafile &d) { cut_fake_datafile(d, 19); }},
+        fault{"one_object_short", [](fake_datafile &d) { cut_fake_datafile(d, IMAGES_REQUIRED_COUNT - 1); }},
         fault{"bitmap_where_the_chain_tone_should_be", [](fake_datafile &d) { put(d, CHAIN_TONE, fake_bitmap(d, 32, 31, 1)); }},
         fault{"midi_where_the_impact_should_be", [](fake_datafile &d) { put(d, IMPACT_SOUND, fake_midi(d)); }},
+        fault{"font_where_the_whoosh_should_be_in_a_shorter_file",
+              [](fake_datafile &d) {
+                  cut_fake_datafile(d, WHOOSH_SOUND + 1);
+                  put(d, WHOOSH_SOUND, fake_font());
+              }},
         fault{"empty", [](fake_datafile &d) { cut_fake_datafile(d, 0); }},
         fault{"font_where_a_sample_should_be", [](fake_datafile &d) { put(d, PLACE_SOUND, fake_font()); }},
         fault{"sample_where_a_piece_should_be", [](fake_datafile &d) { put(d, PIECE_PICTURE_2, fake_sample(d)); }},

@@ -19,7 +19,7 @@ enum { ALL_HELD = 0, NOTED_TOO_EARLY = 1, NOT_NOTED = 2, THREAD_TAKES_IT = 3 };
 
 TEST(quit_signals, each_signal_is_noted_and_the_process_goes_on)
 {
-    for (int number : {SIGINT, SIGTERM, SIGHUP}) {
+    for (int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         EXPECT_EXIT(
             {
                 watch_quit_signals();
@@ -44,10 +44,10 @@ TEST(quit_signals, a_held_signal_is_noted_when_let_through)
                 sigset_t mask;
                 pthread_sigmask(SIG_BLOCK, nullptr, &mask);
                 thread_takes_it = !sigismember(&mask, SIGINT) || !sigismember(&mask, SIGTERM) ||
-                                  !sigismember(&mask, SIGHUP);
+                                  !sigismember(&mask, SIGHUP) || !sigismember(&mask, SIGQUIT);
             }).join();
             if (thread_takes_it) std::_Exit(THREAD_TAKES_IT);
-            raise(SIGTERM);
+            raise(SIGQUIT);
             if (quit_signal_arrived()) std::_Exit(NOTED_TOO_EARLY);
             let_quit_signals_through();
             std::_Exit(quit_signal_arrived() ? ALL_HELD : NOT_NOTED);

@@ -72,7 +72,9 @@ TEST(recording, matches_one_after_another_are_read_back_as_written)
     std::string with_returns;
     for (char c : text) with_returns += c == '\n' ? std::string("\r\n") : std::string(1, c);
 
-    for (const std::string &t : {text, with_returns}) {
+    // A byte-order mark before the first line, as some editors save UTF-8.
+    const std::string with_mark = "\xEF\xBB\xBF" + text;
+    for (const std::string &t : {text, with_returns, with_mark}) {
         std::vector<match_record> matches;
         recording_fault fault;
         ASSERT_TRUE(read_recording(t, matches, fault)) << "line " << fault.line << ": " << fault.what;
@@ -154,6 +156,14 @@ TEST(recording, each_fault_is_reported_with_its_line)
         {"no result at the end", short_win_with(12, ""), 11, "ends before the match's result"},
         {"a second match cut short", std::string(SHORT_WIN) + "Kirr! recording 1\nseed 1\n", 14, "ends before"},
         {"a NUL in a line", short_win_with(8, std::string("a2\0", 3)), 8, "NUL"},
+        // A line of the file is quoted shortened, with its control bytes
+        // escaped: nothing of it may reach the terminal as a command.
+        {"a huge line", short_win_with(8, std::string(1000000, 'x')), 8,
+         "\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" is neither"},
+        {"escape sequences", short_win_with(8, "\x1b]0;owned\x07\x1b[2J"), 8,
+         "\"\\x1b]0;owned\\x07\\x1b[2J\" is neither"},
+        {"a huge version", short_win_with(1, "Kirr! recording " + std::string(5000, '9')), 1,
+         "version 999999999999999999999999999999999999999999999999999999999999..., this"},
     };
     for (const fault_case &c : cases) {
         std::vector<match_record> matches;

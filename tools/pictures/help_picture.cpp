@@ -161,7 +161,7 @@ void keys_panel(image &img, const fonts &f)
     const key_line left[] = {{"Arrows", "move the cursor"},
                              {"Enter, Space", "drop a piece"},
                              {"W", "drop a wall"},
-                             {"H", "cursor to a good move"},
+                             {"H", "cursor to the Expert's move"},
                              {"Ctrl+Z, U", "take back a move"}};
     const key_line right[] = {{"ESC", "options during a match"},
                               {"F1", "save a screenshot"},
