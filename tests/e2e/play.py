@@ -557,18 +557,20 @@ def cursor_shown(shot, column, row, player):
 
 # The marks that help read the board: corners on the cell of the last drop
 # and a pointer by the status lines for the player to move, drawn in the
-# palette entries nearest each player's red or blue.
-PLAYER_COLOUR_WISH = {1: (46, 10, 12), 2: (16, 30, 63)}
+# palette entry nearest one of each player's shades of red or blue (the
+# dark, middle or pale one, whichever stands out on the backdrop), the
+# corners outlined in the black index.
+PLAYER_SHADE_WISHES = {1: ((30, 2, 4), (46, 10, 12), (63, 34, 34)), 2: ((4, 6, 34), (16, 30, 63), (40, 52, 63))}
 MARK_INSET, MARK_CORNER = 3, 9
 TURN_POINTER_W, TURN_POINTER_H, TURN_POINTER_GAP = 6, 9, 4
 
 
-def player_colour(player):
-    """The palette entry of 1..253 nearest the player's colour."""
+def player_colours(player):
+    """The palette entries of 1..253 nearest the player's shades."""
     palette = game_palette()
-    r, g, b = PLAYER_COLOUR_WISH[player]
-    return min(range(1, 254), key=lambda i: ((palette[i][0] - r) ** 2 + (palette[i][1] - g) ** 2
-                                             + (palette[i][2] - b) ** 2, i))
+    return [min(range(1, 254), key=lambda i: ((palette[i][0] - r) ** 2 + (palette[i][1] - g) ** 2
+                                              + (palette[i][2] - b) ** 2, i))
+            for r, g, b in PLAYER_SHADE_WISHES[player]]
 
 
 def drop_mark_pixels():
@@ -583,6 +585,13 @@ def drop_mark_pixels():
                          (x0 + k, y1 - w), (x0 + w, y1 - k), (x1 - k, y1 - w), (x1 - w, y1 - k)):
                 pixels.add((x, y))
     return pixels
+
+
+def drop_mark_outline_pixels():
+    """Cell-relative pixels of the corners' dark outline: one pixel round
+    each arm."""
+    marks = drop_mark_pixels()
+    return {(x + dx, y + dy) for x, y in marks for dx in (-1, 0, 1) for dy in (-1, 0, 1)} - marks
 
 
 def shows_index(picture, x, y, index):
@@ -601,8 +610,9 @@ def drop_mark_of(shot, column, row, hidden=frozenset()):
     pixels = [(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()
               if (cell_left + x, cell_top + y) not in hidden]
     for player in (1, 2):
-        if all(shows_index(shot, x, y, player_colour(player)) for x, y in pixels):
-            return player
+        for colour in player_colours(player):
+            if all(shows_index(shot, x, y, colour) for x, y in pixels):
+                return player
     return 0
 
 
@@ -614,7 +624,8 @@ def turn_pointer_of(shot, line_1):
     shown = []
     for player, x in ((1, left - TURN_POINTER_GAP - TURN_POINTER_W), (2, left + width + TURN_POINTER_GAP)):
         # The triangle's middle column, at half height.
-        if shows_index(shot, x + TURN_POINTER_W // 2, STATUS_LINE_1_Y + TURN_POINTER_H // 2, player_colour(player)):
+        if any(shows_index(shot, x + TURN_POINTER_W // 2, STATUS_LINE_1_Y + TURN_POINTER_H // 2, colour)
+               for colour in player_colours(player)):
             shown.append(player)
     return shown[0] if len(shown) == 1 else (0 if not shown else None)
 
@@ -632,7 +643,7 @@ def cell_differences(shot, column, row, expected):
             left, top, width, height = cursor_rectangle(column, row)
             hidden |= {(x, y) for x in range(left, left + width) for y in range(top, top + height)}
     if drop_mark_of(shot, column, row, hidden):
-        hidden |= {(cell_left + x, cell_top + y) for x, y in drop_mark_pixels()}
+        hidden |= {(cell_left + x, cell_top + y) for x, y in drop_mark_pixels() | drop_mark_outline_pixels()}
     wrong = []
     for y in range(CELL_H):
         for x in range(CELL_W):

@@ -340,8 +340,11 @@ class HumanTurnKeys(MatchTest):
             # other and drops a stage; player 1's only piece is gone.
             session.press("Up")
             session.press("Return")
-            image = session.wait_screen(lambda i: play.banner_extent(i, "blue")[0] > 2000,
-                                        "player 2's banner", timeout=30)
+            # The winning burst stays under the banner while it slides in:
+            # the board shows whole once the banner rests and glows.
+            image = session.wait_screen(lambda i: play.banner_extent(i, "blue")[0] > 2000
+                                        and play.banner_extent(i, "blue", row_step=8)[3] - {0},
+                                        "player 2's banner, glowing", timeout=30)
             for (column, row), expectation, what in [
                     ((0, 0), empty[0, 0], "the exploded corner"),
                     ((1, 0), play.cell_expectation(
