@@ -82,8 +82,8 @@ void show_hint(human_turn &t)
     start_step();
 }
 
-// U or Ctrl+Z takes back, Ctrl+Y or Ctrl+Shift+Z puts back; 0 for any
-// other press.
+}  // namespace
+
 int take_back_request(const input_event &event)
 {
     bool ctrl = event.modifiers & CTRL_HELD, shift = event.modifiers & SHIFT_HELD;
@@ -91,6 +91,8 @@ int take_back_request(const input_event &event)
     if ((ctrl && is_key_press(event, KEY_Y)) || (ctrl && shift && is_key_press(event, KEY_Z))) return TURN_PUT_BACK;
     return 0;
 }
+
+namespace {
 
 // The keys of a human turn that are no drop: taking back, putting back and
 // H for the hint.

@@ -5,5 +5,10 @@
 // and F1 saves the screen.
 #pragma once
 #include "match/move_source.h"
+#include "present/input_queue.h"
 
 move_source human_source();
+
+// U or Ctrl+Z takes back (TURN_TAKE_BACK), Ctrl+Y or Ctrl+Shift+Z puts back
+// (TURN_PUT_BACK); 0 for any other press.
+int take_back_request(const input_event &event);

@@ -29,13 +29,7 @@ bool take_remote_move(const match_state &m, int player, board_move &move)
         end_link(END_REFUSED);
         return false;
     }
-    const board_state &board = m.position.board;
-    bool allowed = message.number == static_cast<int>(m.moves.size()) + 1 &&
-                   (message.move.wall ? may_drop_wall(board, player, message.move.cell)
-                                      : may_drop_piece(board, message.move.cell));
-    board_state after = board;
-    if (allowed) play_move(after, player, message.move);
-    if (!allowed || board_digest(after) != message.digest) {
+    if (!remote_move_agrees(m.position.board, player, static_cast<int>(m.moves.size()) + 1, message)) {
         end_link(END_DISAGREE);
         return false;
     }

@@ -190,3 +190,12 @@ std::string usable_name(const std::string &wanted)
         if (is_name_character(c) && name.size() < MAX_NAME_SIZE) name += c;
     return name.empty() ? "Player" : name;
 }
+
+bool remote_move_agrees(const board_state &board, int player, int next_number, const net_message &message)
+{
+    if (message.kind != MOVE || message.number != next_number || !may_play(board, player, message.move))
+        return false;
+    board_state after = board;
+    play_move(after, player, message.move);
+    return board_digest(after) == message.digest;
+}

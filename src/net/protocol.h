@@ -64,6 +64,11 @@ std::string rematch_message();
 // byte order and of the struct's layout.
 std::uint64_t board_digest(const board_state &b);
 
+// Whether the other computer's move message fits the match as it stands
+// here: the next move by number (`next_number`), one the rules allow
+// `player` on `board`, and leaving a board with the digest it came with.
+bool remote_move_agrees(const board_state &board, int player, int next_number, const net_message &message);
+
 // A player's name as it may travel in a hello: letters, digits, ".", "_"
 // and "-", at most MAX_NAME_SIZE of them; anything else is dropped, and an
 // empty result becomes "Player".

@@ -33,9 +33,6 @@ std::atomic<int> pointer_x{0}, pointer_y{0};
 std::atomic<bool> pointer_known{false};
 std::atomic<int> buttons_down{0};
 
-// The key whose press on_key_change has just put in: Allegro's character
-// callback follows with what it typed (keyboard thread only).
-int press_just_put = 0;
 // The last key change seen, as its scancode (keyboard thread only).
 int last_change = 0;
 
@@ -60,7 +57,6 @@ void on_key_change(int scancode)
     bool display_took = watch && watch(scancode, modifiers_now());
     bool down = !(scancode & 0x80);
     int code = scancode & 0x7f;
-    press_just_put = 0;
     bool follows_own_release = last_change == (code | 0x80);
     last_change = scancode;
     if (code <= 0 || code >= KEY_MAX) return;
@@ -77,20 +73,18 @@ void on_key_change(int scancode)
     event.kind = KEY_WENT_DOWN;
     event.code = code;
     event.modifiers = modifiers_now();
-    if (put_input(presses, event)) press_just_put = code;
+    put_input(presses, event);
 }
 END_OF_STATIC_FUNCTION(on_key_change)
 
 // Allegro's keyboard thread calls this with the character of each key that
-// goes down (or repeats), right after on_key_change. The character of a
-// press that made an event goes with it; a repeat types nothing. Allegro's
-// own key buffer stays empty.
+// goes down, repeats included, right after on_key_change. The character
+// joins its press's event, or comes as an event of its own when there is
+// none (a repeat, or a key pressed again too quickly to be told from one):
+// typing reads characters, not presses. Allegro's own key buffer stays empty.
 int on_character(int character, int *scancode)
 {
-    bool printable = character > 0x20 && character < 0x7f;
-    if (printable && *scancode == press_just_put && press_just_put != 0)
-        add_character(presses, press_just_put, character);
-    press_just_put = 0;
+    if (character > 0x20 && character < 0x7f) add_character(presses, *scancode & 0x7f, character);
     *scancode = 0;
     return 0;
 }

@@ -6,8 +6,9 @@
 #include <cstddef>
 #include <mutex>
 
-// CHARACTER_TYPED carries only the character of a key press that was taken
-// before its character was known (see add_character).
+// CHARACTER_TYPED carries only a typed character that has no press event to
+// go with: a key's repeat, or a press taken before its character was known
+// (see add_character).
 enum input_kind { KEY_WENT_DOWN, BUTTON_WENT_DOWN, CHARACTER_TYPED };
 
 // Modifier keys held at the moment of a press.

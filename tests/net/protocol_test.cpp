@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "net/protocol.h"
 
@@ -231,6 +232,46 @@ TEST(BoardDigest, TheSameMovesGiveTheSameDigestWhateverTheMemoryHeld)
     board_state empty;
     empty_board(empty);
     EXPECT_NE(board_digest(empty), board_digest(a));
+}
+
+// The other computer's move is taken only when it is the next by number,
+// one the rules allow, and the board it leaves has the digest it came with.
+TEST(RemoteMove, TakenOnlyWhenItAgreesWithTheBoardHere)
+{
+    board_state board = board_after({{1, {cell_index(1, 1), false}}, {2, {cell_index(4, 2), false}}});
+    board_state after = board;
+    play_move(after, 1, {cell_index(2, 2), false});
+    net_message good;
+    good.kind = MOVE;
+    good.number = 3;
+    good.move = {cell_index(2, 2), false};
+    good.digest = board_digest(after);
+    EXPECT_TRUE(remote_move_agrees(board, 1, 3, good));
+
+    struct refused {
+        const char *why;
+        net_message message;
+        int player;
+    };
+    std::vector<refused> cases;
+    auto with = [&](const char *why, auto change, int player = 1) {
+        net_message m = good;
+        change(m);
+        cases.push_back({why, m, player});
+    };
+    with("another digest", [](net_message &m) { m.digest ^= 1; });
+    with("the digest of the board before the move", [&](net_message &m) { m.digest = board_digest(board); });
+    with("the digest of the move played by the other side", [&](net_message &m) {
+        board_state theirs = board;
+        play_move(theirs, 2, m.move);
+        m.digest = board_digest(theirs);
+    });
+    with("a move number skipped", [](net_message &m) { m.number = 4; });
+    with("a move number again", [](net_message &m) { m.number = 2; });
+    with("a wall on the opponent's piece", [](net_message &m) { m.move = {cell_index(4, 2), true}; });
+    with("a cell off the board", [](net_message &m) { m.move = {CELLS, false}; });
+    with("no move at all", [](net_message &m) { m.kind = CHOOSE; });
+    for (const refused &r : cases) EXPECT_FALSE(remote_move_agrees(board, r.player, 3, r.message)) << r.why;
 }
 
 }  // namespace
