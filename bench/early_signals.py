@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Kirr! early signals: SIGINT, SIGTERM and SIGHUP in turn, sent to the real
+"""Kirr! early signals: SIGINT, SIGTERM, SIGHUP and SIGQUIT in turn, sent to the real
 game under a private Xvfb while it starts, at delays spread from the first
 moment it catches a quit signal to its first menu (closer together at the
 start), every other run without sound.

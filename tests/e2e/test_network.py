@@ -180,6 +180,27 @@ class NetworkTest(unittest.TestCase):
             self.assertIn("received leave", first.seen)
             s.wait_menu()
 
+    def test_a_stranger_refused_before_choosing_leaves_the_host_waiting(self):
+        # A hello, then junk before any choice: the stranger is sent away,
+        # the host waits on, and a real guest then plays.
+        port = net.free_port()
+        with session(port, "hoster") as s, net.Peer() as stranger, net.Peer() as guest:
+            s.wait_menu()
+            net.start_hosting(s)
+            stranger.greet(port, "stranger")
+            s.wait_screen(play.select_shown, "character select with the stranger")
+            stranger.do("send \\xff\\x00junk")
+            self.assertEqual(stranger.expect("disconnected"), "disconnected %d" % net.REFUSED)
+            s.wait_screen(lambda i: net.network_line_shown(
+                i, "Waiting for a player... ESC to stop", 4), "the host waiting again", timeout=20)
+            guest.greet(port)
+            s.wait_screen(play.select_shown, "character select with the real guest")
+            guest.do("send choose 1")
+            s.wait_screen(lambda i: play.select_name_shown(i, 2, RKIRR), "the guest's choice arriving")
+            s.press("Escape")
+            self.assertEqual(guest.expect("disconnected"), "disconnected %d" % net.LEFT)
+            s.wait_menu()
+
     def test_a_silent_guest_is_gone_after_the_time_out(self):
         port = net.free_port()
         with session(port, "hoster") as s, net.Peer() as peer:
