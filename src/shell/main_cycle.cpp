@@ -2,6 +2,7 @@
 #include "shell/main_cycle.h"
 
 #include <cstring>
+#include <utility>
 
 #include "match/match.h"
 #include "match/network_sources.h"
@@ -38,10 +39,13 @@ void load_characters()
 namespace {
 
 // -replay: each recorded match with its characters, backdrop and level,
-// then the program ends as at a normal exit; ESC or Q ends it sooner.
+// then the program ends as at a normal exit; Q (also in the band ESC
+// opens) ends it sooner.
 void replay_recorded_matches()
 {
+    int number = 0, count = static_cast<int>(matches_to_replay.size());
     for (const match_record &record : matches_to_replay) {
+        ++number;
         game_mode = record.game_mode;
         computer_level = record.level[2];
         for (int player = 1; player <= 2; ++player) {
@@ -53,7 +57,7 @@ void replay_recorded_matches()
         install_cycle254();
         load_characters();
         setup_match();
-        if (!replay_match(record)) break;
+        if (!replay_match(record, number, count)) break;
     }
     normal_exit();
 }
@@ -71,6 +75,7 @@ int network_backdrop(int matches_played)
 void run_network_game()
 {
     local_network_player = link_is_host() ? 1 : 2;
+    session_wins[1] = session_wins[2] = 0;
     for (int matches = 0;; ++matches) {
         if (!network_character_select(local_network_player, matches > 0)) break;
         install_cycle254();
@@ -85,6 +90,7 @@ void run_network_game()
             break;
         }
         local_network_player = other_player(local_network_player);
+        std::swap(session_wins[1], session_wins[2]);  // the score follows the players
     }
     show_network_ending();
     local_network_player = 0;
