@@ -381,6 +381,8 @@ def bench_network(options):
     args = ("!", "-port", str(port))
     logs_folder = tempfile.mkdtemp(prefix="kirr_frame_logs_")
     log_paths = [os.path.join(logs_folder, name) for name in ("host.log", "guest.log")]
+    for path in log_paths:
+        open(path, "w").close()
     try:
         with play.Session(args=args, env={"USER": "host", "KIRR_FRAME_LOG": log_paths[0]}) as a, \
                 play.Session(args=args, env={"USER": "guest", "KIRR_FRAME_LOG": log_paths[1]}) as b:
@@ -411,12 +413,14 @@ def bench_network(options):
                     mover.press("Down", hold=0.03)
                 time.sleep(0.1)
                 mover.press("Return", hold=0.05)
-                h.wait_for(lambda: any(line.endswith("drop shown %d" % (n + 1))
+                h.wait_for(lambda: any(line.rstrip("\n").endswith(" drop shown %d" % (n + 1))
                                        for line in open(log_paths[1 - (player - 1)])),
                            10, "move %d on the other screen" % (n + 1))
         logs = [read_frame_log(path) for path in log_paths]
-    finally:
-        shutil.rmtree(logs_folder, ignore_errors=True)
+    except BaseException:
+        print("the games' frame logs are kept in %s" % logs_folder)
+        raise
+    shutil.rmtree(logs_folder, ignore_errors=True)
     delays = drop_delays(logs, len(plan))
     return [("CPU while hosting and waiting for a player (%.0f s)" % options.idle_seconds,
              waiting_share * 100, "% of one core")] + \
