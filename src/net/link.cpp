@@ -347,9 +347,9 @@ unsigned link_silence_ms()
 
 std::string ending_text(link_end why)
 {
-    const std::string &name = !current.shown_name.empty() ? current.shown_name
-                              : current.name.empty()      ? std::string("The other player")
-                                                          : current.name;
+    // The player knows the other side by the character it plays, not by
+    // the login name in its hello.
+    const std::string name = current.shown_name.empty() ? std::string("The other player") : current.shown_name;
     switch (why) {
     case END_NO_GAME: return "No game at " + current.address;
     case END_NOT_FOUND: return "Cannot find " + current.address;

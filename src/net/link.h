@@ -61,8 +61,9 @@ const std::string &peer_name();
 // Milliseconds since anything at all (a message or ENet's own keep-alive)
 // came from the other side; 0 without an open link.
 unsigned link_silence_ms();
-// The name the messages give the other player from now on (the character
-// it plays) instead of the name in its hello.
+// The name the messages give the other player from now on: the character
+// it plays ("The other player" until it is known; the login name in its
+// hello means nothing to the person here).
 void name_peer(const std::string &name);
 // What the address was, for messages.
 const std::string &link_address();

@@ -243,7 +243,10 @@ TEST_F(NetLink, LeavingIsToldToTheOtherSideByName)
     guest.send("leave");
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {&guest}));
     EXPECT_EQ(link_ending(), END_LEFT);
-    EXPECT_EQ(ending_text(link_ending()), "guest has left the game");
+    // Not the login name of the hello: the character, once known.
+    EXPECT_EQ(ending_text(link_ending()), "The other player has left the game");
+    name_peer("Zang'kirr");
+    EXPECT_EQ(ending_text(link_ending()), "Zang'kirr has left the game");
 
     close_link();
     ASSERT_TRUE(host_game("hoster"));
@@ -277,7 +280,8 @@ TEST_F(NetLink, APeerSilentForTheTimeOutIsGone)
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {}, 15s));
     auto waited = test_clock::now() - silent_since;
     EXPECT_EQ(link_ending(), END_GONE);
-    EXPECT_EQ(ending_text(END_GONE), "guest is gone");
+    name_peer("Bob");
+    EXPECT_EQ(ending_text(END_GONE), "Bob is gone");
     EXPECT_GE(waited, 9s);
 }
 
