@@ -46,8 +46,7 @@ shared_cursor own_cursor;
 // The other computer's player while it chooses: its cursor's cell, as its
 // cursor messages tell.
 struct remote_cursor {
-    int player;
-    int cell = 0;
+    int cell = 0;  // every turn starts on a1
 };
 
 // A message in the other computer's turn: true with the move once its
@@ -84,11 +83,6 @@ bool take_remote_move(const match_state &m, int player, board_move &move, remote
     return false;
 }
 
-// The other computer's turn: its cursor blinks where its messages put it,
-// in its colour, as this side's own cursor does, and the fighters keep
-// their stance; ESC shows the options band over the match (which goes on
-// beneath it), F1 saves the screen. The move, once it came and was
-// checked, drops at once: the cursor already stood on its cell.
 // The words under the status lines while the other computer's player is
 // to move.
 std::string remote_caption(int player)
@@ -97,9 +91,15 @@ std::string remote_caption(int player)
     return link_silence_ms() >= QUIET_MS ? "Waiting for " + name + "..." : name + " is thinking";
 }
 
+// The other computer's turn: its cursor blinks where its messages put it,
+// in its colour, as this side's own cursor does, and the fighters keep
+// their stance; ESC shows the options band over the match (which goes on
+// beneath it), F1 saves the screen. The move, once it came and was
+// checked, drops at once: the cursor already stood on its cell.
+
 int remote_turn(const match_state &m, int player, board_move &move)
 {
-    remote_cursor cursor{player};
+    remote_cursor cursor;
     int shown_cell = -1;
     set_frame_caption(remote_caption(player));
     refresh_turn_frame();
