@@ -27,6 +27,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -339,65 +340,92 @@ def changed_pixels(image, baseline, rectangle):
     return changed
 
 
+def read_frame_log(path):
+    """The lines of a KIRR_FRAME_LOG file: (seconds on the monotonic clock,
+    what happened)."""
+    moments = []
+    with open(path) as log:
+        for line in log:
+            ns, what = line.rstrip("\n").split(" ", 1)
+            moments.append((int(ns) / 1e9, what))
+    return moments
+
+
+def drop_delays(logs, moves):
+    """For each move number 1..moves, from the mover's last key press before
+    it sent the move to the moment the other game's display had the drop,
+    both from the games' own logs (one monotonic clock for both)."""
+    delays = []
+    for number in range(1, moves + 1):
+        mover, other = (logs[0], logs[1]) if number % 2 == 1 else (logs[1], logs[0])
+        sent = [i for i, (_, what) in enumerate(mover) if what == "move sent %d" % number]
+        shown = [t for t, what in other if what == "drop shown %d" % number]
+        if not sent or not shown:
+            continue
+        keys = [t for t, what in mover[:sent[0]] if what.startswith("key ")]
+        if keys:
+            delays.append(shown[0] - keys[-1])
+    return delays
+
+
 def bench_network(options):
     """Two games over 127.0.0.1 under two X servers: from the key press of a
-    move on one side to the first frame on the other that shows it (the
-    cursor's walk or the drop, seen in grabs of the other screen), over
-    the moves of a long match; and CPU while a game waits for a player."""
+    move on one side to the frame on the other that shows its drop, from
+    the games' own frame logs (KIRR_FRAME_LOG: key presses as the keyboard
+    thread sees them, frames once the X server has them), over the moves of
+    a long match; and CPU while a game waits for a player."""
     port = net_peer.free_port()
     with net_peer.Peer() as oracle:
         oracle.do("plan %d" % options.network_moves)
         plan = oracle.expect("plan").split()[1:]
-    left, top, width, height = play.cursor_rectangle(0, 0)
-    cursor_place = (left, top, left + width, top + height)
-    delays, grab_times = [], []
     args = ("!", "-port", str(port))
-    with play.Session(args=args, env={"USER": "host"}) as a, \
-            play.Session(args=args, env={"USER": "guest"}) as b:
-        a.wait_menu()
-        b.wait_menu()
-        net_peer.start_hosting(a)
-        time.sleep(options.settle)
-        cpu_before, clock_before = cpu_seconds(a.game.pid), time.monotonic()
-        time.sleep(options.idle_seconds)
-        waiting_share = (cpu_seconds(a.game.pid) - cpu_before) / (time.monotonic() - clock_before)
+    logs_folder = tempfile.mkdtemp(prefix="kirr_frame_logs_")
+    log_paths = [os.path.join(logs_folder, name) for name in ("host.log", "guest.log")]
+    for path in log_paths:
+        open(path, "w").close()
+    try:
+        with play.Session(args=args, env={"USER": "host", "KIRR_FRAME_LOG": log_paths[0]}) as a, \
+                play.Session(args=args, env={"USER": "guest", "KIRR_FRAME_LOG": log_paths[1]}) as b:
+            a.wait_menu()
+            b.wait_menu()
+            net_peer.start_hosting(a)
+            time.sleep(options.settle)
+            cpu_before, clock_before = cpu_seconds(a.game.pid), time.monotonic()
+            time.sleep(options.idle_seconds)
+            waiting_share = (cpu_seconds(a.game.pid) - cpu_before) / (time.monotonic() - clock_before)
 
-        net_peer.start_joining(b, "127.0.0.1:%d" % port)
-        for s in (a, b):
-            s.wait_screen(play.select_shown, "character select")
-        a.press("Return")
-        b.press("Return")
-        sides = {1: a, 2: b}
-        for s in (a, b):
-            s.wait_board()
-        for n, move in enumerate(plan):
-            player = 1 if n % 2 == 0 else 2
-            mover, other = sides[player], sides[3 - player]
-            mover.wait_turn(player)
-            column, row = ord(move[0]) - ord("a"), int(move[1]) - 1
-            for _ in range(column):
-                mover.press("Right", hold=0.03)
-            for _ in range(row):
-                mover.press("Down", hold=0.03)
-            baseline = other.grab()
-            mover.xvfb.key_down("Return")
-            pressed = time.monotonic()
-            while True:
-                started = time.monotonic()
-                image = other.grab()
-                grab_times.append(time.monotonic() - started)
-                if changed_pixels(image, baseline, cursor_place) > 40:
-                    delays.append(time.monotonic() - pressed)
-                    break
-                if time.monotonic() - pressed > 10:
-                    break
-            mover.xvfb.key_up("Return")
+            net_peer.start_joining(b, "127.0.0.1:%d" % port)
+            for s in (a, b):
+                s.wait_screen(play.select_shown, "character select")
+            a.press("Return")
+            b.press("Return")
+            sides = {1: a, 2: b}
+            for s in (a, b):
+                s.wait_board()
+            for n, move in enumerate(plan):
+                player = 1 if n % 2 == 0 else 2
+                mover = sides[player]
+                mover.wait_turn(player)
+                column, row = ord(move[0]) - ord("a"), int(move[1]) - 1
+                for _ in range(column):
+                    mover.press("Right", hold=0.03)
+                for _ in range(row):
+                    mover.press("Down", hold=0.03)
+                time.sleep(0.1)
+                mover.press("Return", hold=0.05)
+                h.wait_for(lambda: any(line.rstrip("\n").endswith(" drop shown %d" % (n + 1))
+                                       for line in open(log_paths[1 - (player - 1)])),
+                           10, "move %d on the other screen" % (n + 1))
+        logs = [read_frame_log(path) for path in log_paths]
+    except BaseException:
+        print("the games' frame logs are kept in %s" % logs_folder)
+        raise
+    shutil.rmtree(logs_folder, ignore_errors=True)
+    delays = drop_delays(logs, len(plan))
     return [("CPU while hosting and waiting for a player (%.0f s)" % options.idle_seconds,
              waiting_share * 100, "% of one core")] + \
-        timing_rows("move's key press to its first frame on the other screen", delays) + \
-        [("moves seen, of the moves played", "%d of %d" % (len(delays), len(plan)), ""),
-         ("one grab of the other screen (the figures' grain), median",
-          statistics.median(grab_times) * 1000, "ms")]
+        timing_rows("move's key press to its drop shown on the other screen", delays) + \
+        [("moves measured, of the moves played", "%d of %d" % (len(delays), len(plan)), "")]
 
 
 SECTIONS = [

@@ -19,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case MOVE: again = move_message(m.number, m.move, m.digest); break;
     case LEAVE: again = leave_message(); break;
     case REMATCH: again = rematch_message(); break;
+    case CURSOR: again = cursor_message(m.number, m.move.cell); break;
     }
     if (again != std::string(reinterpret_cast<const char *>(data), size)) std::abort();
-    if (m.kind == MOVE && (m.move.cell < 0 || m.move.cell >= CELLS)) std::abort();
+    if ((m.kind == MOVE || m.kind == CURSOR) && (m.move.cell < 0 || m.move.cell >= CELLS)) std::abort();
     return 0;
 }

@@ -269,6 +269,8 @@ bool network_character_select(int local_player, bool rematch)
             if (shown) show_choice(s, remote_player, remote_player, remote);
             chosen_character[remote_player] = remote;
             std::strcpy(display_name[remote_player], roster[remote].display_name);
+            // From now on the messages call the other player by its character.
+            name_peer(roster[remote].display_name);
         }
         int chosen = -1;
         if (!local_chosen) {

@@ -14,6 +14,7 @@
 #include "present/pointer.h"
 #include "present/sound.h"
 #include "session/players.h"
+#include "session/replays.h"
 
 namespace {
 
@@ -23,17 +24,36 @@ constexpr int VOLUME_STEP = 5;
 constexpr int PLACE_VOLUME = 100;
 constexpr int COMPUTER_LINE_Y = 130;
 
+// What the band is opened over: the band offers only what applies there.
+enum band_place { OVER_MENU_OR_MATCH, OVER_NETWORK_MATCH, OVER_REPLAY };
+
+band_place current_place()
+{
+    if (!matches_to_replay.empty()) return OVER_REPLAY;
+    if (game_mode == NETWORK_GAME) return OVER_NETWORK_MATCH;
+    return OVER_MENU_OR_MATCH;
+}
+
+// The computer's level is chosen here only where the computer may play.
+bool offers_computer_level() { return current_place() == OVER_MENU_OR_MATCH; }
+// A replay has no menu to go back to: only back to it, or quit.
+bool offers_menu() { return current_place() != OVER_REPLAY; }
+
 void draw_texts(BITMAP *picture)
 {
     FONT *font = image_font(MAIN_FONT);
+    band_place place = current_place();
     textout_centre(picture, font, "Options", 320, 106, INK_COLOUR);
-    // The match's keys for taking back and putting back, small, either
-    // side of the title.
-    FONT *small = image_font(STATUS_FONT);
-    textout(picture, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
-    textout_right(picture, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
-    textout_centre(picture, font, "<ESC> To Return to Game", 320, 202, INK_COLOUR);
-    textout_centre(picture, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
+    if (place == OVER_MENU_OR_MATCH) {
+        // The match's keys for taking back and putting back, small, either
+        // side of the title.
+        FONT *small = image_font(STATUS_FONT);
+        textout(picture, small, "U, Ctrl+Z: take back", 8, 110, INK_COLOUR);
+        textout_right(picture, small, "Ctrl+Y, Ctrl+Shift+Z: put back", SCREEN_WIDTH - 8, 110, INK_COLOUR);
+    }
+    textout_centre(picture, font, place == OVER_REPLAY ? "<ESC> To Return to the Replay" : "<ESC> To Return to Game",
+                   320, 202, INK_COLOUR);
+    if (offers_menu()) textout_centre(picture, font, "<R> To Return to Menu", 320, 228, INK_COLOUR);
     textout_centre(picture, font, "<Q> To Quit to System", 320, 256, INK_COLOUR);
 }
 
@@ -51,6 +71,12 @@ void draw_computer_line(BITMAP *picture, FONT *font)
 {
     char line[80];
     std::snprintf(line, sizeof line, "Computer (use C): %s", computer_level_name(computer_level));
+    // Over a network match the line holds the running score instead; over
+    // a replay nothing.
+    if (current_place() == OVER_NETWORK_MATCH)
+        std::snprintf(line, sizeof line, "%s", session_score_text().c_str());
+    else if (current_place() == OVER_REPLAY)
+        line[0] = '\0';
     draw_wiped_line(picture, font, line, COMPUTER_LINE_Y);
 }
 
@@ -110,11 +136,15 @@ bool take_band_click(int x, int y, int *result)
     for (const band_line &line : BAND_LINES) {
         if (y < line.top || y > line.bottom) continue;
         switch (line.click) {
-        case COMPUTER_CLICK: computer_level = next_computer_level(computer_level); break;
+        case COMPUTER_CLICK:
+            if (offers_computer_level()) computer_level = next_computer_level(computer_level);
+            break;
         case MUSIC_VOLUME_CLICK: step_and_apply(midi_volume, change, false); break;
         case EFFECTS_VOLUME_CLICK: step_and_apply(digi_volume, change, true); break;
         case BACK_TO_GAME_CLICK: back_to_game = true; break;
-        case TO_MENU_CLICK: *result = OPTIONS_TO_MENU; break;
+        case TO_MENU_CLICK:
+            if (offers_menu()) *result = OPTIONS_TO_MENU;
+            break;
         case QUIT_CLICK: *result = OPTIONS_QUIT; break;
         }
     }
@@ -129,8 +159,8 @@ bool take_band_press(const input_event &event, int *result)
     if (is_button_press(event, LEFT_BUTTON, x, y)) return take_band_click(x, y, result);
     for (const volume_key &v : VOLUME_KEYS)
         if (is_key_press(event, v.key_code)) step_and_apply(v.music ? midi_volume : digi_volume, v.change, !v.music);
-    if (is_key_press(event, KEY_C)) computer_level = next_computer_level(computer_level);
-    if (is_key_press(event, KEY_R) && *result != OPTIONS_QUIT) *result = OPTIONS_TO_MENU;
+    if (is_key_press(event, KEY_C) && offers_computer_level()) computer_level = next_computer_level(computer_level);
+    if (is_key_press(event, KEY_R) && offers_menu() && *result != OPTIONS_QUIT) *result = OPTIONS_TO_MENU;
     if (is_key_press(event, KEY_Q)) *result = OPTIONS_QUIT;
     return is_key_press(event, KEY_ESC);
 }

@@ -217,6 +217,7 @@ int play_human_turn(const match_state &m, int player, board_move &move)
         // In a network game the turn ends when the game does.
         if (network_turn_over()) return TURN_TO_MENU;
         run_turn_pass(t, refresh_due);
+        if (!t.dropped) share_cursor(m, t.column, t.row);
         if (!t.dropped && t.result == OPTIONS_BACK_TO_GAME) idle_moment();
     }
     move = {cell_index(t.column, t.row), t.wall};

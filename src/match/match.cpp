@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "match/match.h"
 
+#include <string>
+
 #include "match/computer_source.h"
+#include "match/frame.h"
+#include "match/match_keys.h"
+#include "match/options_band.h"
 #include "match/human_source.h"
 #include "match/match_loop.h"
 #include "present/allegro.h"
@@ -45,6 +50,7 @@ bool match_was_won() { return won; }
 int play_match()
 {
     match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
+    set_frame_caption("");
     // A match that cannot be added is told in one line, as a failed save
     // is; the exit status tells it too.
     if (recording_matches() && !record_text(recording_text(record_of(outcome))))
@@ -53,15 +59,37 @@ int play_match()
     return outcome.end == MATCH_QUIT ? 0 : 1;
 }
 
-// An unfinished match's last position stays on the screen until Space or
-// Enter goes on (ESC or Q stop); F1 saves the screenshot meanwhile.
-int hold_last_position()
+namespace {
+
+// The words under the status lines at the end of a replayed match.
+std::string replay_end_caption(int number, int count)
 {
+    return "Replay: match " + std::to_string(number) + " of " + std::to_string(count) +
+           (number < count ? "  -  Space: next match, Q: quit" : "  -  Space or Q: end the replay");
+}
+
+// ESC in a replay: the band, over the match; Q there stops the replay.
+int replay_band()
+{
+    int result;
+    open_options_band(&result);
+    present_frame();
+    return result == OPTIONS_QUIT_GAME ? static_cast<int>(TURN_QUIT) : static_cast<int>(TURN_MOVED);
+}
+
+// An unfinished match's last position stays on the screen until Space or
+// Enter goes on (Q stops, ESC opens the band); F1 saves the screenshot
+// meanwhile.
+int hold_last_position(int number, int count)
+{
+    set_frame_caption(replay_end_caption(number, count));
+    present_frame();
     for (;;) {
         input_event event;
         bool f1_pressed = false;
         while (next_input(event)) {
-            if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_Q)) return TURN_QUIT;
+            if (is_key_press(event, KEY_Q)) return TURN_QUIT;
+            if (is_key_press(event, KEY_ESC) && replay_band() == TURN_QUIT) return TURN_QUIT;
             if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return TURN_TO_MENU;
             f1_pressed = f1_pressed || is_key_press(event, KEY_F1);
         }
@@ -72,20 +100,31 @@ int hold_last_position()
     }
 }
 
-bool replay_match(const match_record &record)
+}  // namespace
+
+bool replay_match(const match_record &record, int number, int count)
 {
     move_source player = replay_source(record.moves);
     auto next_move = player.next_move;
     std::size_t recorded = record.moves.size();
-    // ESC or Q, pressed at any moment of the replay, stops it before the
-    // next move.
-    player.next_move = [next_move, recorded](const match_state &m, int mover, board_move &move) {
+    // Q, pressed at any moment of the replay, stops it before the next
+    // move; ESC there opens the band.
+    player.next_move = [next_move, recorded, number, count](const match_state &m, int mover, board_move &move) {
         input_event event;
-        while (next_input(event))
-            if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_Q)) return static_cast<int>(TURN_QUIT);
-        if (m.moves.size() >= recorded) return hold_last_position();
+        while (next_input(event)) {
+            if (is_key_press(event, KEY_Q)) return static_cast<int>(TURN_QUIT);
+            if (is_key_press(event, KEY_ESC) && replay_band() == TURN_QUIT) return static_cast<int>(TURN_QUIT);
+        }
+        if (m.moves.size() >= recorded) return hold_last_position(number, count);
         return next_move(m, mover, move);
     };
-    match_outcome outcome = play_match_with(player, player, record.seed);
-    return outcome.end != MATCH_QUIT;
+    player.match_ended = [number, count](const match_state &, match_end end) {
+        if (end == MATCH_WON) set_frame_caption(replay_end_caption(number, count));
+    };
+    move_source other = player;
+    other.match_ended = nullptr;
+    set_frame_caption("Replay: match " + std::to_string(number) + " of " + std::to_string(count));
+    match_outcome outcome = play_match_with(player, other, record.seed);
+    set_frame_caption("");
+    return outcome.end != MATCH_QUIT && !glow_ended_by_quit();
 }

@@ -16,7 +16,9 @@ int play_match();
 
 // Plays a recorded match on the screen the match set-up prepared, at the
 // pace of a match, both players' moves walked and dropped as recorded.
-// False when the player stopped it (ESC or Q).
-bool replay_match(const match_record &record);
+// The match is number `number` of `count` replayed; a line under the status
+// lines says so, and at its end which key goes on. False when the player
+// stopped it (Q, or Q in the band ESC opens).
+bool replay_match(const match_record &record, int number, int count);
 // Whether the last match ended with a winner (not left from the options).
 bool match_was_won();

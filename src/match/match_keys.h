@@ -4,9 +4,12 @@
 // Shift, held through a chain reaction, is read with shift_key_held.
 #pragma once
 
-// Takes the presses made since the last look: whether ESC was among them.
-// The others go unused, as no one is asked for a move.
+// Whether ESC was pressed since the last look. The other presses stay for
+// the turn that comes next: a take-back, a Q that stops a replay (in a
+// demonstration they are dropped).
 bool escape_pressed();
 // Takes the presses made since the last look: whether ESC, Space or Enter
 // was pressed, or the left button on the picture; the victory glow ends.
+// In a replay Q ends it too, and glow_ended_by_quit then says so (once).
 bool glow_end_pressed();
+bool glow_ended_by_quit();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "fighters/fighters.h"
+#include "match/frame.h"
 #include "match/match_keys.h"
 #include "present/input_events.h"
 #include "present/allegro.h"
@@ -136,6 +137,7 @@ int play_victory(int winner)
     for (int s = 90; s >= 10; s -= 10) show_banner_frame(banner, squeezed_banner(winner, s));
 
     draw_banner(composite, banner, {BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H});
+    draw_frame_caption(composite);  // the running score, or which key goes on
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     glow_until_key(winner);
 

@@ -96,6 +96,8 @@ struct network_link {
     int port = 0;
     std::deque<net_message> inbox;
     enet_uint32 farewell = 0;  // the reason this side last gave for leaving
+    int peer_protocol = 0;     // the other side's, when its hello was of another version
+    std::string shown_name;    // what the player calls the other side, once known
 };
 
 network_link current;
@@ -227,6 +229,7 @@ void take_packet(const void *data, std::size_t size)
     net_message m;
     message_reading reading = read_message(data, size, m);
     bool greeting = current.state != LINK_OPEN;
+    if (reading == MESSAGE_OTHER_VERSION) current.peer_protocol = m.protocol;
     if (greeting) {
         if (reading == MESSAGE_READ && m.kind == HELLO) {
             take_hello(m);
@@ -462,10 +465,19 @@ bool link_is_host() { return current.hosting; }
 link_end link_ending() { return current.ending; }
 const std::string &peer_name() { return current.name; }
 const std::string &link_address() { return current.address; }
+void name_peer(const std::string &name) { current.shown_name = name; }
+
+unsigned link_silence_ms()
+{
+    if (current.state != LINK_OPEN || !current.peer) return 0;
+    return static_cast<unsigned>(since(current.last_heard));
+}
 
 std::string ending_text(link_end why)
 {
-    const std::string &name = current.name.empty() ? std::string("The other player") : current.name;
+    // The player knows the other side by the character it plays, not by
+    // the login name in its hello.
+    const std::string name = current.shown_name.empty() ? std::string("The other player") : current.shown_name;
     switch (why) {
     case END_NO_GAME: return "No game at " + current.address;
     case END_NOT_FOUND: return "Cannot find " + current.address;
@@ -473,7 +485,11 @@ std::string ending_text(link_end why)
     case END_PORT_BUSY: return "Port " + std::to_string(network_port) + " is taken on this computer";
     case END_PORT_PRIVILEGED: return "Port " + std::to_string(network_port) + " needs privileges on this computer";
     case END_FULL: return "That game is already full";
-    case END_OTHER_VERSION: return "That computer runs another version of Kirr!";
+    case END_OTHER_VERSION:
+        if (current.peer_protocol > 0 && current.peer_protocol < PROTOCOL_VERSION)
+            return "That computer runs an older version of Kirr!";
+        if (current.peer_protocol > PROTOCOL_VERSION) return "That computer runs a newer version of Kirr!";
+        return "That computer runs another version of Kirr!";
     case END_REFUSED: return "A message was refused; the network game is closed";
     case END_DISAGREE: return "The two games disagree; the match is stopped";
     case END_LEFT: return name + " has left the game";

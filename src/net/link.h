@@ -63,6 +63,13 @@ bool link_is_host();
 link_end link_ending();
 // The other player's name from its hello ("" before it).
 const std::string &peer_name();
+// Milliseconds since anything at all (a message or ENet's own keep-alive)
+// came from the other side; 0 without an open link.
+unsigned link_silence_ms();
+// The name the messages give the other player from now on: the character
+// it plays ("The other player" until it is known; the login name in its
+// hello means nothing to the person here).
+void name_peer(const std::string &name);
 // What the address was, for messages.
 const std::string &link_address();
 // The plain sentence shown to the player for an ending.

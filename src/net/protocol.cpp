@@ -126,6 +126,8 @@ message_reading read_message(const void *data, std::size_t size, net_message &me
     const std::string &verb = words[0];
     if (verb == "hello") {
         message_reading r = read_hello(words, m);
+        // Another version's hello tells which protocol it speaks.
+        if (r == MESSAGE_OTHER_VERSION) message.protocol = m.protocol;
         if (r != MESSAGE_READ) return r;
     } else if (verb == "choose") {
         if (words.size() != 2 || !read_character(words[1], m.character)) return MESSAGE_MALFORMED;
@@ -135,6 +137,11 @@ message_reading read_message(const void *data, std::size_t size, net_message &me
             !read_exact_move(words[2], m.move) || !read_digest(words[3], m.digest))
             return MESSAGE_MALFORMED;
         m.kind = MOVE;
+    } else if (verb == "cursor") {
+        if (words.size() != 3 || !read_number(words[1], 1, MAX_MOVE_NUMBER, m.number) ||
+            !read_exact_move(words[2], m.move) || m.move.wall)
+            return MESSAGE_MALFORMED;
+        m.kind = CURSOR;
     } else if (verb == "leave" && words.size() == 1) {
         m.kind = LEAVE;
     } else if (verb == "rematch" && words.size() == 1) {
@@ -159,6 +166,11 @@ std::string move_message(int number, board_move move, std::uint64_t digest)
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
     return "move " + std::to_string(number) + " " + move_text(move) + " " + hex;
+}
+
+std::string cursor_message(int number, int cell)
+{
+    return "cursor " + std::to_string(number) + " " + move_text({cell, false});
 }
 
 std::string leave_message() { return "leave"; }

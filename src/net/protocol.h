@@ -8,6 +8,7 @@
 //   hello <protocol> <game version> <name> <character or ->
 //   choose <character 0..3>
 //   move <number from 1> <move: c3 or Wc3> <board digest, 16 hex digits>
+//   cursor <number of the move being chosen> <cell: c3>
 //   leave
 //   rematch
 #pragma once
@@ -18,7 +19,9 @@
 #include "rules/notation.h"
 #include "rules/rules.h"
 
-constexpr int PROTOCOL_VERSION = 1;
+// 2: the cursor message, so that the other screen follows the mover's
+// cursor as it moves.
+constexpr int PROTOCOL_VERSION = 2;
 constexpr const char *GAME_VERSION = "1.0";
 constexpr int DEFAULT_PORT = 27710;
 constexpr std::size_t MAX_MESSAGE_SIZE = 64;
@@ -26,7 +29,7 @@ constexpr std::size_t MAX_NAME_SIZE = 16;
 constexpr int MAX_MOVE_NUMBER = 99999;
 constexpr int NO_CHARACTER = -1;
 
-enum message_kind { HELLO, CHOOSE, MOVE, LEAVE, REMATCH };
+enum message_kind { HELLO, CHOOSE, MOVE, LEAVE, REMATCH, CURSOR };
 
 struct net_message {
     message_kind kind = LEAVE;
@@ -34,8 +37,8 @@ struct net_message {
     std::string game_version;   // hello
     std::string name;           // hello
     int character = NO_CHARACTER;  // hello (NO_CHARACTER for "-"), choose
-    int number = 0;             // move
-    board_move move{0, false};  // move
+    int number = 0;             // move, cursor
+    board_move move{0, false};  // move; cursor (its cell, never a wall)
     std::uint64_t digest = 0;   // move
 };
 
@@ -43,7 +46,8 @@ enum message_reading {
     MESSAGE_READ,
     MESSAGE_MALFORMED,
     // A hello whose protocol or game version is not ours: the rest of it
-    // may follow other rules, so it is not read further.
+    // may follow other rules, so it is not read further; only its protocol
+    // is kept in the message.
     MESSAGE_OTHER_VERSION,
 };
 
@@ -56,6 +60,8 @@ std::string choose_message(int character);
 std::string move_message(int number, board_move move, std::uint64_t digest);
 std::string leave_message();
 std::string rematch_message();
+// Where the mover's cursor stands while it chooses move `number`.
+std::string cursor_message(int number, int cell);
 
 // A digest of everything the rules keep about a board: both games compute
 // it after each move and the mover sends it with the move, so any

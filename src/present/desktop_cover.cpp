@@ -60,3 +60,11 @@ void cover_desktop(bool cover)
     XSync(display, False);
     XUNLOCK();
 }
+
+void sync_display()
+{
+    if (!_xwin.display) return;
+    XLOCK();
+    XSync(_xwin.display, False);
+    XUNLOCK();
+}

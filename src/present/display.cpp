@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "present/display_mode.h"
+#include "present/frame_log.h"
 #include "present/layers.h"
 #include "present/pointer.h"
 
@@ -183,6 +184,12 @@ void update_display()
     }
     if (band.top >= 0) copy_band_to_display(band);
     shown.all_due = false;
+    // A moment being measured: the frame counts as shown once the X server
+    // has it.
+    if (band.top >= 0 && frame_event_waiting()) {
+        sync_display();
+        frame_shown();
+    }
 }
 
 bool place_picture(picture_place where)

@@ -54,3 +54,7 @@ bool switch_display_if_asked();
 // (through the window manager when there is one) or goes back to being an
 // ordinary window.
 void cover_desktop(bool cover);
+
+// Waits until the X server has handled everything sent to it so far (the
+// frame last shown among it).
+void sync_display();

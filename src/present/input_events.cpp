@@ -4,9 +4,11 @@
 #include <atomic>
 #include <chrono>
 #include <initializer_list>
+#include <string>
 
 #include "present/allegro.h"
 #include "present/display.h"
+#include "present/frame_log.h"
 #include "present/pacing.h"
 #include "present/scaling.h"
 
@@ -69,6 +71,7 @@ void on_key_change(int scancode)
     bool repeat = seen_down[code] || (follows_own_release && key_clock::now() - released_at[code] < REPEAT_GAP);
     seen_down[code] = true;
     if (repeat || display_took) return;
+    if (frame_log_on()) log_moment("key " + std::to_string(code));
     input_event event;
     event.kind = KEY_WENT_DOWN;
     event.code = code;
@@ -145,6 +148,8 @@ void stop_input_events()
 bool next_input(input_event &event) { return take_input(presses, event); }
 
 void forget_input() { clear_input(presses); }
+
+bool take_key_press(int key_code) { return take_key_input(presses, key_code); }
 
 bool is_key_press(const input_event &event, int key_code)
 {

@@ -19,6 +19,9 @@ void stop_input_events();
 
 // The oldest press not yet taken; false when there is none.
 bool next_input(input_event &event);
+// Takes the oldest press of this key and leaves every other press for
+// whoever looks next; false when the key was not pressed.
+bool take_key_press(int key_code);
 // Drops every press not yet taken: a screen that starts listening does not
 // act on keys meant for the one before it.
 void forget_input();

@@ -20,6 +20,20 @@ bool take_input(input_queue &queue, input_event &event)
     return true;
 }
 
+bool take_key_input(input_queue &queue, int key_code)
+{
+    std::lock_guard<std::mutex> hold(queue.lock);
+    for (std::size_t k = 0; k < queue.count; ++k) {
+        std::size_t at = (queue.first + k) % INPUT_QUEUE_SIZE;
+        if (queue.events[at].kind != KEY_WENT_DOWN || queue.events[at].code != key_code) continue;
+        for (std::size_t j = k; j + 1 < queue.count; ++j)
+            queue.events[(queue.first + j) % INPUT_QUEUE_SIZE] = queue.events[(queue.first + j + 1) % INPUT_QUEUE_SIZE];
+        --queue.count;
+        return true;
+    }
+    return false;
+}
+
 void clear_input(input_queue &queue)
 {
     std::lock_guard<std::mutex> hold(queue.lock);

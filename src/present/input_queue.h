@@ -37,6 +37,9 @@ struct input_queue {
 bool put_input(input_queue &queue, const input_event &event);
 // Takes the oldest press; false when there is none.
 bool take_input(input_queue &queue, input_event &event);
+// Takes the oldest key press of this key, leaving the others in their
+// order; false when there is none.
+bool take_key_input(input_queue &queue, int key_code);
 // Drops every press not yet taken.
 void clear_input(input_queue &queue);
 

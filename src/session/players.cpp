@@ -11,6 +11,14 @@ char height_sequence[3][SEQUENCE_BUFFER_SIZE] = {};
 int knock_down_offset[3] = {0, 0, 0};
 int voice_pitch[3] = {1000, 1000, 1000};
 
+int session_wins[3] = {0, 0, 0};
+
+std::string session_score_text()
+{
+    return std::string(display_name[1]) + " " + std::to_string(session_wins[1]) + " - " +
+           std::to_string(session_wins[2]) + " " + display_name[2];
+}
+
 bool is_computer(int player)
 {
     return game_mode == DEMO_GAME || (game_mode == ONE_PLAYER_GAME && player == 2);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Program-wide state of the two players and of the kind of game.
 #pragma once
+#include <string>
+
 #include "present/allegro.h"
 
 // A network game: each side plays its own player, the other's moves arrive.
@@ -26,6 +28,12 @@ extern char move_sequence[3][SEQUENCE_BUFFER_SIZE];
 extern char height_sequence[3][SEQUENCE_BUFFER_SIZE];
 extern int knock_down_offset[3];
 extern int voice_pitch[3];
+
+// A network game's running score: the matches won by whoever plays each
+// side in the match now (the sides swap at every rematch).
+extern int session_wins[3];
+// The score as the band and the victory glow show it: "Kirr Li 2 - 1 Bob".
+std::string session_score_text();
 
 // Whether the computer plays this player's turns in the current game mode.
 bool is_computer(int player);

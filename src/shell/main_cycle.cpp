@@ -2,6 +2,7 @@
 #include "shell/main_cycle.h"
 
 #include <cstring>
+#include <utility>
 
 #include "match/match.h"
 #include "match/network_sources.h"
@@ -38,13 +39,15 @@ void load_characters()
 namespace {
 
 // -replay: each recorded match with its characters and backdrop, then the
-// program ends as at a normal exit; ESC or Q ends it sooner. The recorded
-// moves are played as they stand, so the recording's level is not needed,
-// and the player's own Computer setting stays as it is, to be written back
-// unchanged at the exit.
+// program ends as at a normal exit; Q (also in the band ESC opens) ends it
+// sooner. The recorded moves are played as they stand, so the recording's
+// level is not needed, and the player's own Computer setting stays as it
+// is, to be written back unchanged at the exit.
 void replay_recorded_matches()
 {
+    int number = 0, count = static_cast<int>(matches_to_replay.size());
     for (const match_record &record : matches_to_replay) {
+        ++number;
         game_mode = record.game_mode;
         for (int player = 1; player <= 2; ++player) {
             chosen_character[player] = record.character[player] % ROSTER_SIZE;
@@ -55,7 +58,7 @@ void replay_recorded_matches()
         install_cycle254();
         load_characters();
         setup_match();
-        if (!replay_match(record)) break;
+        if (!replay_match(record, number, count)) break;
     }
     normal_exit();
 }
@@ -73,6 +76,7 @@ int network_backdrop(int matches_played)
 void run_network_game()
 {
     local_network_player = link_is_host() ? 1 : 2;
+    session_wins[1] = session_wins[2] = 0;
     for (int matches = 0;; ++matches) {
         if (!network_character_select(local_network_player, matches > 0)) {
             // A stranger sent away before the first match: the host waits
@@ -95,6 +99,7 @@ void run_network_game()
             break;
         }
         local_network_player = other_player(local_network_player);
+        std::swap(session_wins[1], session_wins[2]);  // the score follows the players
     }
     show_network_ending();
     local_network_player = 0;

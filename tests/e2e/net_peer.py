@@ -92,7 +92,7 @@ class Peer:
         game's own hello."""
         self.do("connect %d" % port)
         self.expect("connected")
-        self.do("send hello 1 1.0 %s -" % name)
+        self.do("send hello 2 1.0 %s -" % name)
         return self.expect("received hello")
 
 

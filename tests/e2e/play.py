@@ -355,9 +355,13 @@ def empty_options_band_shown(image):
 COMPUTER_LINE_Y = 130
 
 
-def options_band_shown(image, midi, digi, computer="Random"):
-    """The options band with both volumes and the computer's level: filled
-    with the black index, framed and written in ink colour 0."""
+def options_band_shown(image, midi, digi, computer="Random", score=None, replay=False):
+    """The options band with both volumes and what applies where it is
+    opened: over the menu or a match the computer's level and the take-back
+    keys; over a network match the running score (`score`) in the level's
+    place and no take-back keys; over a replay (`replay`) neither, and no
+    way back to the menu.  Filled with the black index, framed and written
+    in ink colour 0."""
     ink, black = screen_colour(INK), screen_colour(BLACK)
     frame = [image.pixel(x, y) for x in range(640) for y in (96, 284)] + \
             [image.pixel(x, y) for x in (0, 639) for y in range(96, 285)]
@@ -365,19 +369,35 @@ def options_band_shown(image, midi, digi, computer="Random"):
         return False
     if image.colours(1, 97, 639, 106) != {black} or image.colours(1, 276, 639, 284) != {black}:
         return False
+    plain = score is None and not replay
     lines = [("Options", 106),
-             ("Computer (use C): %s" % computer, COMPUTER_LINE_Y),
-             ("<ESC> To Return to Game", 202),
-             ("<R> To Return to Menu", 228),
+             ("<ESC> To Return to the Replay" if replay else "<ESC> To Return to Game", 202),
              ("<Q> To Quit to System", 256)]
+    if plain:
+        lines.append(("Computer (use C): %s" % computer, COMPUTER_LINE_Y))
+    elif score is not None:
+        lines.append((score, COMPUTER_LINE_Y))
+    if not replay:
+        lines.append(("<R> To Return to Menu", 228))
     # The volumes change width as they change: their lines must be wiped
     # whole, with nothing of the number shown before left beside them.
     volumes = [("MIDI Volume (use +/-): %3d" % midi, 154),
                ("DIGI Volume (use </>): %3d" % digi, 178)]
-    return all(text_shown(image, MAIN_FONT, text, 320, y, INK, BLACK)
-               for text, y in lines) and \
-        all(text_alone_shown(image, MAIN_FONT, text, 320, y, INK, BLACK, 1, 639)
-            for text, y in volumes)
+    empty = []                                  # (left, top, right, bottom) left black
+    if not plain:
+        empty += [(1, 107, 200, 125), (440, 107, 639, 125)]     # no take-back keys
+    if replay:
+        empty += [(1, COMPUTER_LINE_Y, 639, 150), (1, 228, 639, 250)]
+    return all(text_shown(image, MAIN_FONT, text, 320, y, INK, BLACK) for text, y in lines) and \
+        all(text_alone_shown(image, MAIN_FONT, text, 320, y, INK, BLACK, 1, 639) for text, y in volumes) and \
+        all(image.colours(*box) == {black} for box in empty)
+
+
+def caption_shown(image, text):
+    """The line of words under the status lines (whose turn it is, which
+    replay), centred in the status font on a black box."""
+    top = STATUS_LINE_2_Y + images()[STATUS_FONT].height() + 4
+    return text_shown(image, STATUS_FONT, " %s " % text, 320, top, INK, BLACK)
 
 
 class Session:
@@ -546,6 +566,12 @@ def cursor_rectangle(column, row):
     """Where the blinking turn cursor lies: (left, top, width, height)."""
     x, y = cell_origin(column, row)
     return x + 16, y + 15, QUADRANT_W, QUADRANT_H
+
+
+def cursor_shown_on_grab(image, column, row, player):
+    """Whether a grab of the screen shows player's cursor on the cell."""
+    left, top, _, _ = cursor_rectangle(column, row)
+    return shows_picture(image, left, top, images()[PIECE_PICTURE_1 if player == 1 else PIECE_PICTURE_2])
 
 
 def cursor_shown(shot, column, row, player):

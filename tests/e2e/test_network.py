@@ -52,7 +52,7 @@ class NetworkTest(unittest.TestCase):
         Kirr Li, the peer Rkirr; returns when the match screen shows."""
         net.start_hosting(s)
         hello = peer.greet(port, name)
-        self.assertRegex(hello, r"^received hello 1 1\.0 hoster -$")
+        self.assertRegex(hello, r"^received hello 2 1\.0 hoster -$")
         s.wait_screen(play.select_shown, "character select")
         peer.do("send choose 1")
         s.wait_screen(lambda i: play.select_name_shown(i, 2, RKIRR), "the guest's choice arriving")
@@ -100,25 +100,36 @@ class NetworkTest(unittest.TestCase):
             self.assertLess(play.banner_mismatch(image, KIRR_LI, "red"), 0.15,
                             "the banner should say Kirr Li won; kept as %s" % self.keep(image, "banner"))
 
+            self.assertTrue(play.caption_shown(image, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
+                            "the glow should show the running score; kept as %s" % self.keep(image, "score"))
+
             s.press("space")                                    # on to the rematch
             peer.expect("received rematch")
             s.wait_screen(play.select_shown, "character select for the rematch")
             peer.do("send leave")
-            self.wait_ending(s, "guest has left the game")
+            # The messages name the character the other player played.
+            self.wait_ending(s, "Rkirr has left the game")
 
     def test_the_options_band_stays_while_the_other_sides_move_plays_beneath_it(self):
         port = net.free_port()
         with session(port, "hoster") as s, net.Peer() as peer:
             self.host_greet_and_play_a2(s, peer, port)
             s.press("Escape")                                   # the guest's turn: the band
-            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
+            # Only what applies over a network: the score in place of the
+            # computer's level, no take-back keys.
+            score = "Kirr Li 0 - 0 Rkirr"
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220, score=score), "the options band")
             peer.do("play 2 f4")                                # below the band
             line_1, _ = play.status_lines("hoster", 0, "guest", 0, 3, 3)
-            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220) and
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 220, score=score) and
                           play.drop_mark_of(i, 5, 3) == 2 and play.turn_pointer_of(i, line_1) == 1,
                           "the guest's drop on f4 and the turn passed, under the band")
             s.press("Right")                                    # the band still takes its keys
-            s.wait_screen(lambda i: play.options_band_shown(i, 220, 225), "the effects volume raised")
+            s.wait_screen(lambda i: play.options_band_shown(i, 220, 225, score=score), "the effects volume raised")
+            s.press("c")                                        # no computer level to step here
+            s.press("u")                                        # nor a move to take back
+            time.sleep(0.3)
+            self.assertTrue(play.options_band_shown(s.grab(), 220, 225, score=score))
             s.press("Escape")
             s.wait_turn(1)
             s.press("Return")                                   # move 3: a1, the match goes on
@@ -130,8 +141,11 @@ class NetworkTest(unittest.TestCase):
             # (name, what the peer does once the match is on, disconnect reason, text)
             ("garbage", ["send \\xff\\x00garbage"], net.REFUSED, REFUSED_TEXT),
             ("oversized", ["send-size 65"], net.REFUSED, REFUSED_TEXT),
-            ("a hello again", ["send hello 1 1.0 guest -"], net.REFUSED, REFUSED_TEXT),
+            ("a hello again", ["send hello 2 1.0 guest -"], net.REFUSED, REFUSED_TEXT),
             ("a move out of turn", ["play 2 f4"], net.DISAGREE, DISAGREE_TEXT),
+            ("a cursor out of turn", ["send cursor 1 c3"], net.REFUSED, REFUSED_TEXT),
+            ("a cursor for another move", ["AFTER_FIRST", "send cursor 3 c3"], net.REFUSED, REFUSED_TEXT),
+            ("a cursor on a wall", ["AFTER_FIRST", "send cursor 2 Wc3"], net.REFUSED, REFUSED_TEXT),
             ("a wall with no piece", ["AFTER_FIRST", "play 2 Wf4"], net.DISAGREE, DISAGREE_TEXT),
             ("a wrong digest", ["AFTER_FIRST", "play-bad-digest 2 f4"], net.DISAGREE, DISAGREE_TEXT),
             ("a wrong number", ["AFTER_FIRST", "send move 5 f4 0000000000000000"], net.DISAGREE,
@@ -162,7 +176,7 @@ class NetworkTest(unittest.TestCase):
             net.start_hosting(s)
             old.do("connect %d" % port)
             old.expect("connected")
-            old.do("send hello 2 2.0 old -")
+            old.do("send hello 1 1.0 old -")                    # the game before the cursor message
             self.assertEqual(old.expect("disconnected"), "disconnected %d" % net.OTHER_VERSION)
             s.wait_screen(lambda i: net.network_line_shown(
                 i, "Waiting for a player... ESC to stop", 4), "the host still waiting")
@@ -201,14 +215,48 @@ class NetworkTest(unittest.TestCase):
             self.assertEqual(guest.expect("disconnected"), "disconnected %d" % net.LEFT)
             s.wait_menu()
 
-    def test_a_silent_guest_is_gone_after_the_time_out(self):
+    def test_the_other_players_cursor_shows_live_and_its_drop_comes_without_a_walk(self):
+        port = net.free_port()
+        with session(port, "hoster") as s, net.Peer() as peer:
+            self.host_greet_and_play_a2(s, peer, port)
+            # The guest's turn: its cursor blinks on a1 in its colour, and a
+            # line says it thinks.
+            s.wait_screen(lambda i: play.cursor_shown_on_grab(i, 0, 0, 2) and
+                          play.caption_shown(i, "Rkirr is thinking"), "Rkirr's cursor on a1, thinking")
+            peer.do("send cursor 2 d2")
+            s.wait_screen(lambda i: play.cursor_shown_on_grab(i, 3, 1, 2), "Rkirr's cursor on d2")
+            peer.do("send cursor 2 f3")
+            s.wait_screen(lambda i: play.cursor_shown_on_grab(i, 5, 2, 2), "Rkirr's cursor on f3")
+            peer.do("play 2 f3")
+            # The drop shows where the cursor stood, with no cursor walking
+            # from a1 on the way (a walk there takes seven hops, 1.5 s).
+            walked = []
+
+            def dropped(image):
+                if any(play.cursor_shown_on_grab(image, c, r, 2) for c, r in ((0, 0), (1, 0), (2, 0), (5, 0))):
+                    walked.append(image)
+                return play.drop_mark_of(image, 5, 2) == 2
+            s.wait_screen(dropped, "the drop on f3", timeout=5)
+            self.assertFalse(walked, "a cursor walked to the drop; kept as %s" % (
+                self.keep(walked[0], "walk") if walked else ""))
+            s.wait_turn(1)
+            self.assertFalse(play.caption_shown(s.grab(), "Rkirr is thinking"))
+
+    def test_a_silent_guest_is_waited_for_then_gone_after_the_time_out(self):
         port = net.free_port()
         with session(port, "hoster") as s, net.Peer() as peer:
             s.wait_menu()
             self.host_and_greet(s, peer, port, name="quiet")
+            s.press("Return")                                   # move 1: the guest's turn
+            peer.expect("digest ok")
+            s.wait_screen(lambda i: play.caption_shown(i, "Rkirr is thinking"), "Rkirr is thinking")
             peer.do("mute")
             muted = time.monotonic()
-            s.wait_screen(lambda i: net.ending_shown(i, "quiet is gone"), "quiet is gone",
+            s.wait_screen(lambda i: play.caption_shown(i, "Waiting for Rkirr..."), "Waiting for Rkirr...",
+                          timeout=SILENCE)
+            self.assertGreaterEqual(time.monotonic() - muted, 2.0)
+            # The name the player knows: the character, not the login.
+            s.wait_screen(lambda i: net.ending_shown(i, "Rkirr is gone"), "Rkirr is gone",
                           timeout=SILENCE + 20)
             self.assertGreaterEqual(time.monotonic() - muted, SILENCE - 1)
             s.wait_menu()
@@ -229,13 +277,13 @@ class NetworkTest(unittest.TestCase):
             s.press("Escape")
             s.wait_menu()
 
-            for answer, text in ((["send hello 2 2.0 future -"], "That computer runs another version of Kirr!"),
+            for answer, text in ((["send hello 1 1.0 past -"], "That computer runs an older version of Kirr!"),
                                  (["disconnect %d" % net.FULL], "That game is already full")):
                 with net.Peer() as peer:
                     peer.do("host %d" % port)
                     peer.expect("listening")
                     net.start_joining(s, "")                    # the last address is offered again
-                    peer.expect("received hello 1 1.0 joiner -")
+                    peer.expect("received hello 2 1.0 joiner -")
                     for step in answer:
                         peer.do(step)
                     s.wait_screen(lambda i: net.network_text_shown(i, text), text)
@@ -304,6 +352,8 @@ class NetworkTest(unittest.TestCase):
                 image = s.grab()
                 self.assertLess(play.banner_mismatch(image, KIRR_LI, "red"), 0.15,
                                 "%s's banner should say Kirr Li won; kept as %s" % (who, self.keep(image, who)))
+                self.assertTrue(play.caption_shown(image, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
+                                "%s's glow should show the score; kept as %s" % (who, self.keep(image, who)))
 
             # The rematch: bob is player 1 now, on the left, and moves first.
             a.press("space")
@@ -323,9 +373,11 @@ class NetworkTest(unittest.TestCase):
             b.wait_board()
             b.wait_turn(1)
             b.press("Escape")                                   # the options band, then R
-            b.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the options band")
+            # The score went with the players: alice's win is on the right now.
+            b.wait_screen(lambda i: play.options_band_shown(i, 220, 220, score="Zang'kirr 0 - 1 Bob"),
+                          "the options band with the score")
             b.press("r")
-            a.wait_screen(lambda i: net.ending_shown(i, "bob has left the game"), "bob has left")
+            a.wait_screen(lambda i: net.ending_shown(i, "Zang'kirr has left the game"), "Zang'kirr has left")
             a.wait_menu()
             b.wait_menu()
 
@@ -341,7 +393,8 @@ class NetworkTest(unittest.TestCase):
             b.wait_turn(2)
             os.killpg(b.game.pid, signal.SIGKILL)
             killed = time.monotonic()
-            a.wait_screen(lambda i: net.ending_shown(i, "bob is gone"), "bob is gone", timeout=SILENCE + 20)
+            a.wait_screen(lambda i: net.ending_shown(i, "Kirr Li is gone"), "Kirr Li is gone",
+                          timeout=SILENCE + 20)
             self.assertGreaterEqual(time.monotonic() - killed, SILENCE - 1)
             a.wait_menu()
             self.assertEqual(a.quit_from_menu(), 0)

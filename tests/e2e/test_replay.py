@@ -90,6 +90,44 @@ class ReplayKeepsSettings(unittest.TestCase):
                 self.assertIn("\nComputer = 3", session.folder.read("kirr.ini"))
 
 
+# Two matches whose moves lie far from a1, so that the cursor walks long.
+FAR_MATCH = ("Kirr! recording 1\nseed 9\nmode two-player\nlevel 0\ncharacters 0 1\nbackdrop 3\n"
+             "f3\ne3\nf2\ne2\nd3\nc3\nresult unfinished\n")
+
+
+class ReplayKeys(MatchTest):
+    def test_esc_offers_only_what_applies_and_q_stops_the_replay_during_a_walk(self):
+        with play.Session(args=("!", "-replay", "two.kirr"), files={"two.kirr": FAR_MATCH * 2}) as session:
+            session.wait_board()
+            session.wait_screen(lambda i: play.caption_shown(i, "Replay: match 1 of 2"), "Replay: match 1 of 2")
+            session.press("Escape")
+            session.wait_screen(lambda i: play.options_band_shown(i, 220, 220, replay=True),
+                                "the band with only the replay's lines")
+            session.press("r")                          # no menu to go back to: nothing
+            session.press("c")                          # no computer to set
+            time.sleep(0.5)
+            self.assertTrue(play.options_band_shown(session.grab(), 220, 220, replay=True))
+            session.press("Escape")
+            # Back to the replay: the next walk shows a cursor away from a1.
+            session.wait_screen(lambda i: any(play.cursor_shown_on_grab(i, c, r, p)
+                                              for c in range(1, 6) for r in range(4) for p in (1, 2)),
+                                "a cursor walking", timeout=20)
+            session.press("q", hold=0.05)               # during the walk
+            self.assertEqual(session.game.wait(timeout=15), 0)
+
+    def test_the_end_of_each_match_says_which_key_goes_on(self):
+        with play.Session(args=("!", "-replay", "two.kirr"), files={"two.kirr": FAR_MATCH * 2}) as session:
+            session.wait_screen(lambda i: play.caption_shown(i, "Replay: match 1 of 2  -  Space: next match, Q: quit"),
+                                "the first match's end", timeout=60)
+            session.press("space")
+            session.wait_screen(lambda i: play.caption_shown(i, "Replay: match 2 of 2"), "the second match",
+                                timeout=20)
+            session.wait_screen(lambda i: play.caption_shown(i, "Replay: match 2 of 2  -  Space or Q: end the replay"),
+                                "the last match's end", timeout=60)
+            session.press("q")
+            self.assertEqual(session.game.wait(), 0)
+
+
 class RecordedComputer(MatchTest):
     def test_the_computer_follows_the_seed_and_the_hint_leads_the_drop(self):
         with play.Session(args=("!", "-record", "games.kirr")) as session:

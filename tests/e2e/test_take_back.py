@@ -61,6 +61,38 @@ class TakeBack(MatchTest):
             self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop), "the wall taken back")
             self.assert_status(shot, (1, 1), (3, 3))
 
+    def test_a_take_back_pressed_while_the_computer_walks_is_kept(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.press("1")
+            session.wait_screen(play.select_shown, "character select")
+            session.press("Return")
+            session.wait_board()
+            session.wait_turn(1)
+            for key in ("Right",) * 5 + ("Down",) * 2:
+                session.press(key, hold=0.05)
+            session.wait_turn(1, 5, 2)
+            session.press("Return")                    # player 1 on f3; the computer answers
+
+            def computer_walking(image):
+                return any(play.cursor_shown_on_grab(image, c, r, 2)
+                           for c in range(6) for r in range(4) if (c, r) != (0, 0))
+            try:
+                session.wait_screen(computer_walking, "the computer's cursor walking", timeout=3)
+            except TimeoutError:
+                pass                                   # its move was a1: no walk to press during
+            session.press("u")
+            session.wait_turn(1)
+            shot = self.screenshot(session)
+            backdrop = play.backdrop_of(shot)
+            self.assertIsNotNone(backdrop)
+            # Both moves taken back: the computer's and player 1's.
+            self.assert_cell(shot, 5, 2, play.cell_expectation(5, 2, backdrop), "f3 after the take-back")
+            # The computer's character is drawn at random.
+            self.assertTrue(any(play.status_shown(shot, *play.status_lines(play.ROSTER_NAMES[0], 0, name, 0, 3, 3))
+                                for name in play.ROSTER_NAMES), "both scores back at 0; kept as %s"
+                            % self.keep(shot, "take_back"))
+
     def test_nothing_to_take_back_at_the_start(self):
         with play.Session() as session:
             session.wait_menu()

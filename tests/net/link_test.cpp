@@ -131,7 +131,7 @@ struct NetLink : ::testing::Test {
 
     // A scripted guest that has said hello to the game hosting and heard
     // its answer.
-    void greet(scripted_peer &guest, const std::string &hello = "hello 1 1.0 guest -")
+    void greet(scripted_peer &guest, const std::string &hello = "hello 2 1.0 guest -")
     {
         guest.connect_to(network_port);
         ASSERT_TRUE(run_until([&] { return guest.connected; }, {&guest}));
@@ -147,7 +147,7 @@ TEST_F(NetLink, AHostAndAGuestSayHelloAndExchangeTheGame)
     EXPECT_EQ(link_status(), LINK_WAITING);
     scripted_peer guest;
     greet(guest);
-    EXPECT_EQ(guest.received[0], "hello 1 1.0 hoster -");
+    EXPECT_EQ(guest.received[0], "hello 2 1.0 hoster -");
     EXPECT_EQ(peer_name(), "guest");
 
     guest.send("choose 2");
@@ -186,7 +186,7 @@ TEST_F(NetLink, ASecondGuestIsToldTheGameIsFull)
 TEST_F(NetLink, AGuestOfAnotherVersionIsTurnedAwayAndTheHostWaitsOn)
 {
     ASSERT_TRUE(host_game("hoster"));
-    for (const char *hello : {"hello 2 1.0 old -", "hello 1 0.9 old -"}) {
+    for (const char *hello : {"hello 1 1.0 old -", "hello 3 1.0 new -", "hello 2 0.9 old -"}) {
         scripted_peer old;
         old.connect_to(network_port);
         ASSERT_TRUE(run_until([&] { return old.connected; }, {&old}));
@@ -368,7 +368,7 @@ TEST_F(NetLink, ABrokenMessageEndsTheGameAndNothingOfItIsTaken)
     const std::string broken[] = {
         std::string("\xff\x00garbage", 9),
         std::string(MAX_MESSAGE_SIZE + 1, 'a'),
-        "hello 1 1.0 again -",
+        "hello 2 1.0 again -",
         "move 1 z9 0000000000000000",
     };
     for (const std::string &text : broken) {
@@ -412,12 +412,15 @@ TEST_F(NetLink, LeavingIsToldToTheOtherSideByName)
     guest.send("leave");
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {&guest}));
     EXPECT_EQ(link_ending(), END_LEFT);
-    EXPECT_EQ(ending_text(link_ending()), "guest has left the game");
+    // Not the login name of the hello: the character, once known.
+    EXPECT_EQ(ending_text(link_ending()), "The other player has left the game");
+    name_peer("Zang'kirr");
+    EXPECT_EQ(ending_text(link_ending()), "Zang'kirr has left the game");
 
     close_link();
     ASSERT_TRUE(host_game("hoster"));
     scripted_peer other;
-    greet(other, "hello 1 1.0 other -");
+    greet(other, "hello 2 1.0 other -");
     leave_link();
     ASSERT_TRUE(run_until([&] { return other.disconnected; }, {&other}));
     EXPECT_EQ(other.received.back(), "leave");
@@ -446,7 +449,8 @@ TEST_F(NetLink, APeerSilentForTheTimeOutIsGone)
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_ENDED; }, {}, 15s));
     auto waited = test_clock::now() - silent_since;
     EXPECT_EQ(link_ending(), END_GONE);
-    EXPECT_EQ(ending_text(END_GONE), "guest is gone");
+    name_peer("Bob");
+    EXPECT_EQ(ending_text(END_GONE), "Bob is gone");
     EXPECT_GE(waited, 9s);
 }
 
@@ -458,9 +462,9 @@ TEST_F(NetLink, AGuestJoinsAScriptedHost)
     join_game(a, "joiner");
     EXPECT_EQ(link_status(), LINK_CONNECTING);
     ASSERT_TRUE(run_until([&] { return !host.received.empty(); }, {&host}));
-    EXPECT_EQ(host.received[0], "hello 1 1.0 joiner -");
+    EXPECT_EQ(host.received[0], "hello 2 1.0 joiner -");
     EXPECT_EQ(link_status(), LINK_CONNECTING);
-    host.send("hello 1 1.0 hostess 2");
+    host.send("hello 2 1.0 hostess 2");
     ASSERT_TRUE(run_until([&] { return link_status() == LINK_OPEN; }, {&host}));
     EXPECT_EQ(peer_name(), "hostess");
 }
@@ -475,7 +479,9 @@ TEST_F(NetLink, AGuestHearsWhyItCannotJoin)
     const refusal refusals[] = {
         {[](scripted_peer &h) { enet_peer_disconnect(h.peer, 1); }, END_FULL, "That game is already full"},
         {[](scripted_peer &h) { h.send("hello 7 3.0 future -"); }, END_OTHER_VERSION,
-         "That computer runs another version of Kirr!"},
+         "That computer runs a newer version of Kirr!"},
+        {[](scripted_peer &h) { h.send("hello 1 1.0 past -"); }, END_OTHER_VERSION,
+         "That computer runs an older version of Kirr!"},
         {[](scripted_peer &h) { enet_peer_disconnect(h.peer, 2); }, END_OTHER_VERSION,
          "That computer runs another version of Kirr!"},
         {[](scripted_peer &h) { h.send("hello there"); }, END_REFUSED,

@@ -24,14 +24,14 @@ board_state board_after(std::initializer_list<std::pair<int, board_move>> moves)
 TEST(NetMessages, EveryWellFormedMessageIsRead)
 {
     net_message m;
-    ASSERT_EQ(read_text("hello 1 1.0 alice -", m), MESSAGE_READ);
+    ASSERT_EQ(read_text("hello 2 1.0 alice -", m), MESSAGE_READ);
     EXPECT_EQ(m.kind, HELLO);
-    EXPECT_EQ(m.protocol, 1);
+    EXPECT_EQ(m.protocol, 2);
     EXPECT_EQ(m.game_version, "1.0");
     EXPECT_EQ(m.name, "alice");
     EXPECT_EQ(m.character, NO_CHARACTER);
 
-    ASSERT_EQ(read_text("hello 1 1.0 Bob_2.x-y 3", m), MESSAGE_READ);
+    ASSERT_EQ(read_text("hello 2 1.0 Bob_2.x-y 3", m), MESSAGE_READ);
     EXPECT_EQ(m.name, "Bob_2.x-y");
     EXPECT_EQ(m.character, 3);
 
@@ -51,6 +51,12 @@ TEST(NetMessages, EveryWellFormedMessageIsRead)
     EXPECT_FALSE(m.move.wall);
     EXPECT_EQ(m.digest, ~0ull);
 
+    ASSERT_EQ(read_text("cursor 3 e2", m), MESSAGE_READ);
+    EXPECT_EQ(m.kind, CURSOR);
+    EXPECT_EQ(m.number, 3);
+    EXPECT_EQ(m.move.cell, cell_index(4, 1));
+    EXPECT_FALSE(m.move.wall);
+
     ASSERT_EQ(read_text("leave", m), MESSAGE_READ);
     EXPECT_EQ(m.kind, LEAVE);
     ASSERT_EQ(read_text("rematch", m), MESSAGE_READ);
@@ -68,18 +74,18 @@ TEST(NetMessages, AnythingElseIsRefusedWhole)
         "LEAVE",
         "rematch 1",
         "hello",
-        "hello 1",
-        "hello 1 1.0",
-        "hello 1 1.0 alice",
-        "hello 1 1.0 alice - extra",
-        "hello 1 1.0 al ice -",
-        "hello 1 1.0 alice 4",
-        "hello 1 1.0 alice -1",
-        "hello 1 1.0 alice 01",
-        "hello 1 1.0 al/ice -",
-        "hello 1 1.0 abcdefghijklmnopq -",  // 17 characters
-        "hello 01 1.0 alice -",
-        "hello 1 .1 alice -",
+        "hello 2",
+        "hello 2 1.0",
+        "hello 2 1.0 alice",
+        "hello 2 1.0 alice - extra",
+        "hello 2 1.0 al ice -",
+        "hello 2 1.0 alice 4",
+        "hello 2 1.0 alice -1",
+        "hello 2 1.0 alice 01",
+        "hello 2 1.0 al/ice -",
+        "hello 2 1.0 abcdefghijklmnopq -",  // 17 characters
+        "hello 02 1.0 alice -",
+        "hello 2 .1 alice -",
         "hello x 1.0 alice -",
         "hello  1 1.0 alice -",
         "choose",
@@ -104,6 +110,20 @@ TEST(NetMessages, AnythingElseIsRefusedWhole)
         "move 1 c3 0123456789abcdef0",
         "move 1 c3 0123456789abcdeg",
         "move 1 c3 0123456789abcdef x",
+        "cursor",
+        "cursor 1",
+        "cursor c3",
+        "cursor c3 1",
+        "cursor 0 c3",
+        "cursor 01 c3",
+        "cursor 100000 c3",
+        "cursor 1 Wc3",  // a cursor stands on a cell; the wall is the drop's
+        "cursor 1 g1",
+        "cursor 1 a5",
+        "cursor 1 C3",
+        "cursor 1 c3 c4",
+        "cursor 1  c3",
+        "cursor 1 c3 0123456789abcdef",
         "quit",
         "save kirr.ini",
         "set MIDI 0",
@@ -123,11 +143,11 @@ TEST(NetMessages, ControlBytesLongMessagesAndBytesAboveAsciiAreRefused)
     EXPECT_EQ(read_text(with_nul, m), MESSAGE_MALFORMED);
     EXPECT_EQ(read_text("leave\n", m), MESSAGE_MALFORMED);
     EXPECT_EQ(read_text("choose\t1", m), MESSAGE_MALFORMED);
-    EXPECT_EQ(read_text("hello 1 1.0 \xc3\xa9mile -", m), MESSAGE_MALFORMED);
-    EXPECT_EQ(read_text("hello 1 1.0 \x7f -", m), MESSAGE_MALFORMED);
+    EXPECT_EQ(read_text("hello 2 1.0 \xc3\xa9mile -", m), MESSAGE_MALFORMED);
+    EXPECT_EQ(read_text("hello 2 1.0 \x7f -", m), MESSAGE_MALFORMED);
 
     // The longest message there may be is read; one byte more is not.
-    std::string longest = "hello 1 1.0 " + std::string(MAX_NAME_SIZE, 'n') + " 3";
+    std::string longest = "hello 2 1.0 " + std::string(MAX_NAME_SIZE, 'n') + " 3";
     ASSERT_LE(longest.size(), MAX_MESSAGE_SIZE);
     EXPECT_EQ(read_text(longest, m), MESSAGE_READ);
     std::string padded = "move 1 c3 0123456789abcdef";
@@ -140,8 +160,11 @@ TEST(NetMessages, ControlBytesLongMessagesAndBytesAboveAsciiAreRefused)
 TEST(NetMessages, AnotherVersionIsToldApartFromNonsense)
 {
     net_message m;
-    EXPECT_EQ(read_text("hello 2 1.0 alice -", m), MESSAGE_OTHER_VERSION);
-    EXPECT_EQ(read_text("hello 1 1.1 alice -", m), MESSAGE_OTHER_VERSION);
+    EXPECT_EQ(read_text("hello 1 1.0 alice -", m), MESSAGE_OTHER_VERSION);
+    EXPECT_EQ(m.protocol, 1);  // an older game: its protocol is told
+    EXPECT_EQ(read_text("hello 3 1.0 alice -", m), MESSAGE_OTHER_VERSION);
+    EXPECT_EQ(m.protocol, 3);
+    EXPECT_EQ(read_text("hello 2 1.1 alice -", m), MESSAGE_OTHER_VERSION);
     // Another version may say more or other things after its versions.
     EXPECT_EQ(read_text("hello 2 2.0 whatever follows in version two", m), MESSAGE_OTHER_VERSION);
     EXPECT_EQ(read_text("hello 2", m), MESSAGE_MALFORMED);
@@ -173,6 +196,14 @@ TEST(NetMessages, WhatOneGameWritesTheOtherReads)
             EXPECT_EQ(m.move.wall, wall);
             EXPECT_EQ(m.digest, digest);
         }
+    for (int cell = 0; cell < CELLS; ++cell) {
+        std::string text = cursor_message(MAX_MOVE_NUMBER, cell);
+        ASSERT_LE(text.size(), MAX_MESSAGE_SIZE);
+        ASSERT_EQ(read_text(text, m), MESSAGE_READ) << text;
+        EXPECT_EQ(m.kind, CURSOR);
+        EXPECT_EQ(m.number, MAX_MOVE_NUMBER);
+        EXPECT_EQ(m.move.cell, cell);
+    }
     ASSERT_EQ(read_text(leave_message(), m), MESSAGE_READ);
     EXPECT_EQ(m.kind, LEAVE);
     ASSERT_EQ(read_text(rematch_message(), m), MESSAGE_READ);

@@ -52,6 +52,34 @@ TEST(input_queue, a_full_queue_keeps_the_oldest_and_refuses_the_newest)
     EXPECT_FALSE(take_input(queue, event));
 }
 
+TEST(input_queue, taking_one_key_leaves_every_other_press_in_order)
+{
+    // The ring wrapped, so that the presses straddle its end.
+    input_queue queue;
+    input_event event;
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE) - 3; ++i) put_input(queue, key_press(100));
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE) - 3; ++i) take_input(queue, event);
+    for (int code : {1, 59, 2, 3, 59, 4, 5}) ASSERT_TRUE(put_input(queue, key_press(code)));
+    EXPECT_TRUE(take_key_input(queue, 59));
+    EXPECT_TRUE(take_key_input(queue, 59));
+    EXPECT_FALSE(take_key_input(queue, 59));
+    EXPECT_FALSE(take_key_input(queue, 6));
+    input_event click = key_press(59);
+    click.kind = BUTTON_WENT_DOWN;  // a button numbered like the key is no key press
+    put_input(queue, click);
+    EXPECT_FALSE(take_key_input(queue, 59));
+    for (int code : {1, 2, 3, 4, 5, 59}) {
+        ASSERT_TRUE(take_input(queue, event));
+        EXPECT_EQ(event.code, code);
+    }
+    EXPECT_EQ(event.kind, BUTTON_WENT_DOWN);
+    EXPECT_FALSE(take_input(queue, event));
+    // Room made by a taken key is room for new presses.
+    for (int i = 0; i < static_cast<int>(INPUT_QUEUE_SIZE); ++i) put_input(queue, key_press(i % 10));
+    EXPECT_TRUE(take_key_input(queue, 9));
+    EXPECT_TRUE(put_input(queue, key_press(77)));
+}
+
 TEST(input_queue, cleared_presses_are_gone_and_new_ones_count_again)
 {
     input_queue queue;
