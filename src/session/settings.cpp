@@ -125,6 +125,17 @@ void read_window_setting_from(FILE *file)
 }
 
 std::string last_peer_address;
+int puzzles_solved = 0;
+
+void read_puzzles_setting_from(FILE *file)
+{
+    each_setting_line(file, [](const char *p) {
+        const char *equals = starts_with_word(p, "puzzles") ? std::strchr(p, '=') : nullptr;
+        if (!equals) return;
+        int solved = read_number(equals + 1);
+        puzzles_solved = solved < 0 ? 0 : solved;
+    });
+}
 
 void read_peer_setting_from(FILE *file)
 {
@@ -145,6 +156,7 @@ void read_settings()
     midi_volume = DEFAULT_VOLUME;
     digi_volume = DEFAULT_VOLUME;
     computer_level = 0;
+    puzzles_solved = 0;
     std::string text;
     file_reading found = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT, text);
     settings_may_be_rewritten = found != FILE_UNREADABLE;
@@ -156,10 +168,12 @@ void read_settings()
     read_window_setting_from(file);
     std::rewind(file);
     read_peer_setting_from(file);
+    std::rewind(file);
+    read_puzzles_setting_from(file);
     std::fclose(file);
 }
 
-std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer)
+std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer, int puzzles)
 {
     std::string text = "; Automatically Generated file - Will be overwritten\n"
                        "\nMIDI = " + std::to_string(midi) + "\n"
@@ -168,18 +182,21 @@ std::string settings_text(int midi, int digi, int computer, const char *window, 
     if (computer != 0) text += "\nComputer = " + std::to_string(computer);
     if (*window) text += std::string("\nWindow = ") + window;
     if (*peer) text += std::string("\nPeer = ") + peer;
+    if (puzzles > 0) text += "\nPuzzles = " + std::to_string(puzzles);
     return text;
 }
 
-int save_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
+int save_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer,
+                       int puzzles)
 {
-    std::string text = settings_text(midi, digi, computer, window, peer);
+    std::string text = settings_text(midi, digi, computer, window, peer, puzzles);
     return replace_file(path, text.data(), text.size());
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer,
+                         int puzzles)
 {
-    return save_settings_file(path, midi, digi, computer, window, peer) == 0;
+    return save_settings_file(path, midi, digi, computer, window, peer, puzzles) == 0;
 }
 
 void write_settings()
@@ -187,7 +204,7 @@ void write_settings()
     constexpr const char *NOT_SAVED = "the settings were not saved";
     if (settings_may_be_rewritten) {
         int error = save_settings_file(SETTINGS_FILE, midi_volume, digi_volume, computer_level,
-                                       describe_window_setting().text, last_peer_address.c_str());
+                                       describe_window_setting().text, last_peer_address.c_str(), puzzles_solved);
         report_unsaved(NOT_SAVED, SETTINGS_FILE, error);
         return;
     }
