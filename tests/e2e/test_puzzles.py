@@ -56,8 +56,9 @@ def line_shown(image, text, top):
 
 
 def cells_differing(first, second):
-    """The board cells (column, row) whose pixels differ between two
-    pictures, leaving out those the fighters may stand on."""
+    """The board cells (column, row) whose pixels differ between two grabs,
+    leaving out those the fighters may stand on and each cell's edge, where
+    the outline of a cell one short cycles its colour."""
     differing = []
     for column in range(6):
         for row in range(4):
@@ -65,7 +66,7 @@ def cells_differing(first, second):
             if near_fighters(left, top) or near_fighters(left + 32, top + 31):
                 continue
             if any(first.pixel(x, y) != second.pixel(x, y)
-                   for y in range(top, top + 62, 2) for x in range(left, left + 64, 2)):
+                   for y in range(top + 3, top + 59, 2) for x in range(left + 3, left + 61, 2)):
                 differing.append((column, row))
     return differing
 
@@ -126,7 +127,7 @@ class PuzzleLadder(MatchTest):
                                 "the third puzzle", timeout=60)
 
             session.press("Escape")
-            session.wait_screen(play.empty_options_band_shown, "the options band")
+            session.wait_screen(lambda image: play.options_band_shown(image, 120, 90), "the options band")
             session.press("r")
             session.wait_menu()
             self.assertEqual(session.quit_from_menu(), 0, session.game.output())
@@ -145,7 +146,7 @@ class PuzzleLadder(MatchTest):
             column, row = ladder[7]["solution"]
             session.wait_turn(ladder[7]["mover"], column, row)
             session.press("Escape")
-            session.wait_screen(play.empty_options_band_shown, "the options band")
+            session.wait_screen(lambda image: play.options_band_shown(image, 120, 90), "the options band")
             session.press("r")
             session.wait_menu()
             self.assertEqual(session.quit_from_menu(), 0, session.game.output())
