@@ -61,6 +61,39 @@ class TakeBack(MatchTest):
             self.assert_cell(shot, 0, 1, play.cell_expectation(0, 1, backdrop), "the wall taken back")
             self.assert_status(shot, (1, 1), (3, 3))
 
+    def test_u_at_the_victory_glow_goes_back_to_the_board_before_the_winning_drop(self):
+        with play.Session() as session:
+            session.wait_menu()
+            session.start_two_player_match()
+            session.press("Right")
+            session.press("Return")                    # player 1 on (1, 0)
+            session.wait_turn(2)
+            session.press("Return")                    # player 2 in the corner
+            session.wait_turn(1)
+            before = self.screenshot(session)
+            backdrop = play.backdrop_of(before)
+            self.assertIsNotNone(backdrop)
+            session.press("Return")                    # player 1 bursts the corner and wins
+            session.wait_screen(lambda image: play.banner_extent(image, "red", row_step=8)[3] - {0},
+                                "the red banner glowing")
+            session.press("u")
+            session.wait_turn(1)
+            shot = self.screenshot(session)
+            self.assertEqual(play.banner_extent(session.grab(), "red")[0], 0, "the banner should be gone")
+            self.assert_cell(shot, 0, 0, play.cell_expectation(
+                0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))], outline=True), "player 2's corner back")
+            self.assert_cell(shot, 1, 0, play.cell_expectation(
+                1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))]), "player 1's piece back")
+            self.assert_status(shot, (1, 1), (3, 3))
+
+            # The match goes on from there: player 1 drops elsewhere, and
+            # it is player 2's turn.
+            session.press("Down")
+            session.press("Return")
+            session.wait_turn(2)
+            shot = self.screenshot(session)
+            self.assert_status(shot, (2, 1), (3, 3))
+
     def test_nothing_to_take_back_at_the_start(self):
         with play.Session() as session:
             session.wait_menu()
