@@ -96,14 +96,17 @@ void show_second_help_page()
     help_cell(220 + CELL_W, top, "r", false);
     help_cell(220, top + CELL_H, "r", false);
     const char *rule[] = {
-        "A corner holds two pieces, an edge three, the rest four.",
-        "Drop on your opponent's cell when it is one",
-        "short of full: it bursts, and every piece it",
-        "throws is yours. Here blue's last piece is",
-        "taken, and red wins.",
-        "A lone piece beside a cell one short is lost.",
+        "A corner holds two pieces, an edge",
+        "three, the rest four.",
+        "Drop on your opponent's cell when",
+        "it is one short of full: it bursts,",
+        "and every piece it throws is yours.",
+        "Here blue's last piece is taken,",
+        "and red wins.",
+        "A lone piece beside a cell one",
+        "short is lost.",
     };
-    for (int k = 0; k < 6; ++k) textout(game_screen, small, rule[k], 370, top + k * 14, white_index);
+    for (int k = 0; k < 9; ++k) textout(game_screen, small, rule[k], 370, top + k * 13, white_index);
     int y = top + 2 * CELL_H + 18;
     textout(game_screen, main, "More keys", 24, y, white_index);
     y += text_height(main) + 4;
