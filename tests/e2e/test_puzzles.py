@@ -89,8 +89,7 @@ class PuzzleLadder(MatchTest):
         first, second = ladder[0], ladder[1]
         wrong = next((c, r) for r in range(4) for c in range(6)
                      if (c, r) != second["solution"] and not second["rows"][r][c].startswith("#"))
-        with play.Session(data_files=h.DATA_FILES + [PUZZLE_FILE],
-                          files={"kirr.ini": OLD_LINES}) as session:
+        with play.Session(files={"kirr.ini": OLD_LINES}) as session:
             session.wait_menu()
             session.press("p")
             self.wait_line(session, heading(1, len(ladder), first), TITLE_Y, "the first puzzle's heading")
@@ -135,8 +134,7 @@ class PuzzleLadder(MatchTest):
 
     def test_the_ladder_starts_at_the_first_puzzle_not_solved(self):
         ladder = shipped_puzzles()
-        with play.Session(data_files=h.DATA_FILES + [PUZZLE_FILE],
-                          files={"kirr.ini": OLD_LINES + "\nPuzzles = 7"}) as session:
+        with play.Session(files={"kirr.ini": OLD_LINES + "\nPuzzles = 7"}) as session:
             session.wait_menu()
             session.press("p")
             self.wait_line(session, heading(8, len(ladder), ladder[7]), TITLE_Y, "the eighth puzzle")
