@@ -80,6 +80,15 @@ class PuzzleLadder(MatchTest):
             session.press("Down")
         session.press("Return")
 
+    def leave_and_quit(self, session, settings):
+        """ESC, R in the options band, Q in the menu; kirr.ini as written."""
+        session.press("Escape")
+        session.wait_screen(lambda image: play.options_band_shown(image, 120, 90), "the options band")
+        session.press("r")
+        session.wait_menu()
+        self.assertEqual(session.quit_from_menu(), 0, session.game.output())
+        self.assertEqual(session.folder.read("kirr.ini"), settings)
+
     def wait_line(self, session, text, top, what):
         return session.wait_screen(lambda image: line_shown(image, text, top), what)
 
@@ -125,12 +134,7 @@ class PuzzleLadder(MatchTest):
             session.wait_screen(lambda image: line_shown(image, heading(3, len(ladder), ladder[2]), TITLE_Y),
                                 "the third puzzle", timeout=60)
 
-            session.press("Escape")
-            session.wait_screen(lambda image: play.options_band_shown(image, 120, 90), "the options band")
-            session.press("r")
-            session.wait_menu()
-            self.assertEqual(session.quit_from_menu(), 0, session.game.output())
-            self.assertEqual(session.folder.read("kirr.ini"), OLD_LINES + "\nPuzzles = 2")
+            self.leave_and_quit(session, OLD_LINES + "\nPuzzles = 2")
 
     def test_the_ladder_starts_at_the_first_puzzle_not_solved(self):
         ladder = shipped_puzzles()
@@ -143,12 +147,7 @@ class PuzzleLadder(MatchTest):
             session.press("h")
             column, row = ladder[7]["solution"]
             session.wait_turn(ladder[7]["mover"], column, row)
-            session.press("Escape")
-            session.wait_screen(lambda image: play.options_band_shown(image, 120, 90), "the options band")
-            session.press("r")
-            session.wait_menu()
-            self.assertEqual(session.quit_from_menu(), 0, session.game.output())
-            self.assertEqual(session.folder.read("kirr.ini"), OLD_LINES + "\nPuzzles = 7")
+            self.leave_and_quit(session, OLD_LINES + "\nPuzzles = 7")
 
 
 if __name__ == "__main__":

@@ -13,16 +13,22 @@ import play  # noqa: E402
 from test_match import MatchTest, PLAYER_1, PLAYER_2  # noqa: E402
 
 
+def play_edge_and_corner(session):
+    """From the menu to a two-player match where player 1 has a piece on
+    (1, 0) and player 2 one in the corner beside it, player 1 to move."""
+    session.wait_menu()
+    session.start_two_player_match()
+    session.press("Right")
+    session.press("Return")                    # player 1 on (1, 0)
+    session.wait_turn(2)
+    session.press("Return")                    # player 2 in the corner
+    session.wait_turn(1)
+
+
 class TakeBack(MatchTest):
     def test_take_back_and_put_back_with_pieces_and_a_wall(self):
         with play.Session() as session:
-            session.wait_menu()
-            session.start_two_player_match()
-            session.press("Right")
-            session.press("Return")                    # player 1 on (1, 0)
-            session.wait_turn(2)
-            session.press("Return")                    # player 2 in the corner
-            session.wait_turn(1)
+            play_edge_and_corner(session)
             shot = self.screenshot(session)
             backdrop = play.backdrop_of(shot)
             self.assertIsNotNone(backdrop)
@@ -63,13 +69,7 @@ class TakeBack(MatchTest):
 
     def test_u_at_the_victory_glow_goes_back_to_the_board_before_the_winning_drop(self):
         with play.Session() as session:
-            session.wait_menu()
-            session.start_two_player_match()
-            session.press("Right")
-            session.press("Return")                    # player 1 on (1, 0)
-            session.wait_turn(2)
-            session.press("Return")                    # player 2 in the corner
-            session.wait_turn(1)
+            play_edge_and_corner(session)
             before = self.screenshot(session)
             backdrop = play.backdrop_of(before)
             self.assertIsNotNone(backdrop)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Puzzles line of kirr.ini: how many puzzles of the ladder were solved,
-// written after the other lines and read back, the Peer line and the
-// volumes unaffected by it.
+// written after the other lines and read back, the volumes unaffected by
+// it (the Peer reader's table has it too).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -21,16 +21,6 @@ int puzzles_read_from(std::string text)
     read_puzzles_setting_from(in);
     std::fclose(in);
     return puzzles_solved;
-}
-
-std::string peer_read_from(std::string text)
-{
-    last_peer_address = "before";
-    FILE *in = fmemopen(text.data(), text.size(), "r");
-    if (!in) return "fmemopen failed";
-    read_peer_setting_from(in);
-    std::fclose(in);
-    return last_peer_address;
 }
 
 TEST(PuzzlesLine, ReadFromAmongTheOtherLines)
@@ -57,8 +47,6 @@ TEST(PuzzlesLine, WrittenLastAndLeavesTheOtherReadersAlone)
     EXPECT_EQ(text.substr(FIVE_LINES.size()), "\nComputer = 2\nWindow = full\nPeer = 192.168.1.20\nPuzzles = 7");
     EXPECT_EQ(settings_text(123, 45, 0, "", "", 0), FIVE_LINES);
     EXPECT_EQ(puzzles_read_from(text), 7);
-    // A Puzzles line after the Peer line is no address.
-    EXPECT_EQ(peer_read_from(text), "192.168.1.20");
 
     FILE *in = fmemopen(text.data(), text.size(), "r");
     ASSERT_NE(in, nullptr);
