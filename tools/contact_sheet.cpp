@@ -224,9 +224,9 @@ void front_end_previews(DATAFILE *images)
         blit(menu_pic, bmp, 0, 0, 0, 0, 640, menu_pic->h);
     };
     menu_back();
-    const char *items[] = {"D)emo", "1) Player game", "2) Player game", "N)etwork game",
+    const char *items[] = {"D)emo", "1) Player game", "2) Player game", "N)etwork game", "P)uzzles",
                            "H)elp", "A)bout", "O)ptions", "Q)uit to OS"};
-    for (int i = 0; i < 8; ++i) textout_ex(bmp, main_font, items[i], 155, 170 + 24 * i, pal::WHITE, -1);
+    for (int i = 0; i < 9; ++i) textout_ex(bmp, main_font, items[i], 155, 170 + 24 * i, pal::WHITE, -1);
     textout_centre_ex(bmp, main_font, "Kirr! - a game made with Allegro", 320, 440, pal::WHITE, -1);
     save_sheet(bmp, "menu_screen.png");
 

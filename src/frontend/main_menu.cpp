@@ -27,18 +27,19 @@ struct menu_item {
     int game_mode;  // -1: leaves the game mode as it is
 };
 
-constexpr int ITEM_COUNT = 8;
+constexpr int ITEM_COUNT = 9;
 const menu_item ITEMS[ITEM_COUNT] = {
     {KEY_D, "D)emo", DEMO_GAME},
     {KEY_1, "1) Player game", ONE_PLAYER_GAME},
     {KEY_2, "2) Player game", TWO_PLAYER_GAME},
     {KEY_N, "N)etwork game", -1},  // the game mode is set once connected
+    {KEY_P, "P)uzzles", PUZZLE_GAME},
     {KEY_H, "H)elp", -1},
     {KEY_A, "A)bout", -1},
     {KEY_O, "O)ptions", -1},
     {KEY_Q, "Q)uit to OS", -1},
 };
-enum { DEMO_ITEM = 1, ONE_PLAYER_ITEM, TWO_PLAYER_ITEM, NETWORK_ITEM, HELP_ITEM, ABOUT_ITEM, OPTIONS_ITEM, QUIT_ITEM };
+enum { DEMO_ITEM = 1, ONE_PLAYER_ITEM, TWO_PLAYER_ITEM, NETWORK_ITEM, PUZZLES_ITEM, HELP_ITEM, ABOUT_ITEM, OPTIONS_ITEM, QUIT_ITEM };
 
 constexpr int ITEM_X = 155;
 constexpr int FLASH_WIDTH = 330;
@@ -46,7 +47,7 @@ constexpr int FLASH_HEIGHT = 24;
 constexpr const char *CREDIT_LINE = "Kirr! (c) 2026 the Kirr! team - made with Allegro";
 
 int item_y(int item) { return 170 + 24 * (item - 1); }
-bool is_game_item(int item) { return item >= DEMO_ITEM && item <= TWO_PLAYER_ITEM; }
+bool is_game_item(int item) { return (item >= DEMO_ITEM && item <= TWO_PLAYER_ITEM) || item == PUZZLES_ITEM; }
 
 // Keys pressed in the match or screen before are not the menu's.
 void enter_menu()

@@ -59,6 +59,7 @@ struct human_turn {
     bool dropped = false;
     bool wall = false;
     const match_state *match = nullptr;
+    const std::function<board_move(const match_state &m)> *hint = nullptr;
 };
 
 // The hint: the cursor walks to the move the Expert would make here,
@@ -66,7 +67,7 @@ struct human_turn {
 // stand, on the screen only, until the next refresh. Nothing is dropped.
 void show_hint(human_turn &t)
 {
-    board_move hint = move_for_hint(*t.match);
+    board_move hint = t.hint && *t.hint ? (*t.hint)(*t.match) : move_for_hint(*t.match);
     int column = cell_column(hint.cell), row = cell_row(hint.cell);
     refresh_turn_frame();
     walk_cursor(t.player, t.column, t.row, column, row, &t.result);
@@ -183,7 +184,8 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
     }
 }
 
-int play_human_turn(const match_state &m, int player, board_move &move)
+int play_human_turn(const match_state &m, int player, board_move &move,
+                    const std::function<board_move(const match_state &m)> &hint)
 {
     // Presses made before the turn (during a chain reaction, a computer's
     // walk) are not for it, but for ESC and a request to take back or put
@@ -206,6 +208,7 @@ int play_human_turn(const match_state &m, int player, board_move &move)
     if (waiting_request) return waiting_request;
     human_turn t{m.position.board, player};
     t.match = &m;
+    t.hint = &hint;
     if (options_asked) {
         open_options_band(&t.result);
         if (t.result != OPTIONS_BACK_TO_GAME) return t.result;
@@ -226,10 +229,12 @@ int play_human_turn(const match_state &m, int player, board_move &move)
 
 }  // namespace
 
-move_source human_source()
+move_source human_source(std::function<board_move(const match_state &m)> hint)
 {
     move_source source;
-    source.next_move = play_human_turn;
+    source.next_move = [hint](const match_state &m, int player, board_move &move) {
+        return play_human_turn(m, player, move, hint);
+    };
     source.waits_for_person = true;
     return source;
 }

@@ -20,16 +20,24 @@ namespace {
 bool quit_at_glow = false;
 }
 
-bool glow_end_pressed()
+glow_press glow_key_pressed(bool may_take_back)
 {
-    bool pressed = false;
+    glow_press pressed = GLOW_GOES_ON;
     input_event event;
     int x, y;
     while (next_input(event)) {
-        pressed = pressed || is_key_press(event, KEY_ESC) || is_key_press(event, KEY_SPACE) ||
-                  is_key_press(event, KEY_ENTER) || is_button_press(event, LEFT_BUTTON, x, y);
         // A replay stops on Q wherever it is.
-        if (is_key_press(event, KEY_Q) && !matches_to_replay.empty()) pressed = quit_at_glow = true;
+        if (is_key_press(event, KEY_Q) && !matches_to_replay.empty()) {
+            pressed = GLOW_ENDS;
+            quit_at_glow = true;
+        }
+        if (pressed != GLOW_GOES_ON) continue;
+        bool ctrl = event.modifiers & CTRL_HELD, shift = event.modifiers & SHIFT_HELD;
+        if (is_key_press(event, KEY_ESC) || is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER) ||
+            is_button_press(event, LEFT_BUTTON, x, y))
+            pressed = GLOW_ENDS;
+        else if (may_take_back && (is_key_press(event, KEY_U) || (ctrl && !shift && is_key_press(event, KEY_Z))))
+            pressed = GLOW_TAKES_BACK;
     }
     return pressed;
 }

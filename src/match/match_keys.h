@@ -8,8 +8,10 @@
 // the turn that comes next: a take-back, a Q that stops a replay (in a
 // demonstration they are dropped).
 bool escape_pressed();
-// Takes the presses made since the last look: whether ESC, Space or Enter
-// was pressed, or the left button on the picture; the victory glow ends.
+// Takes the presses made since the last look at the victory glow: ESC,
+// Space, Enter or the left button on the picture end it; U or Ctrl+Z asks
+// to take the last exchange back (when `may_take_back`, otherwise ignored).
 // In a replay Q ends it too, and glow_ended_by_quit then says so (once).
-bool glow_end_pressed();
+enum glow_press { GLOW_GOES_ON, GLOW_ENDS, GLOW_TAKES_BACK };
+glow_press glow_key_pressed(bool may_take_back);
 bool glow_ended_by_quit();

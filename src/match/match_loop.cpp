@@ -13,6 +13,7 @@
 #include "match/status.h"
 #include "match/victory.h"
 #include "present/catalogue.h"
+#include "present/cycle254.h"
 #include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
@@ -43,6 +44,27 @@ match_outcome end_match(match_state &m, const move_source sources[3], match_end 
     for (int p = 1; p <= 2; ++p)
         if (sources[p].match_ended) sources[p].match_ended(m, end);
     return {end, m.winner, m.seed, moves_of(m)};
+}
+
+// A won match: the victory sequence, and, when U at its glow takes the
+// last exchange back, the match again as it stood before the losing move,
+// its music playing and the fighters in their stance. True when the match
+// is over.
+bool finish_won_match(match_state &m, const move_source sources[3])
+{
+    match_state undone = m;
+    bool may_take_back = take_back_to_turn(undone, sources);
+    clear_board_marks();
+    hide_band_over_match();
+    if (play_victory(m.winner, may_take_back) != VICTORY_TAKE_BACK) return true;
+    m = undone;
+    m.winner = 0;
+    install_cycle254();
+    play_music(MATCH_MUSIC, true);
+    show_board_marks(marks_of(m));
+    show_board_whole(m);
+    tell_moves_changed(sources, m);
+    return false;
 }
 
 }  // namespace
@@ -164,11 +186,7 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
                 show_board_marks(marks_of(m));
                 show_board_whole(m);
                 tell_moves_changed(sources, m);
-                if (m.winner != 0) {
-                    match_outcome outcome = end_match(m, sources, MATCH_WON);
-                    play_victory(m.winner);
-                    return outcome;
-                }
+                if (m.winner != 0 && finish_won_match(m, sources)) return end_match(m, sources, MATCH_WON);
             }
             continue;
         }
@@ -179,10 +197,6 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
         show_board_marks(marks_of(m));
         if (result != 0) present_frame();  // the turn pointer passes to the other player
         tell_move_played(sources, m, player, move);
-        if (result == 0) {
-            match_outcome outcome = end_match(m, sources, MATCH_WON);
-            play_victory(m.winner);
-            return outcome;
-        }
+        if (result == 0 && finish_won_match(m, sources)) return end_match(m, sources, MATCH_WON);
     }
 }

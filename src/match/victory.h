@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a won match: the banner slides in, squeezes and springs back
 // while the fighters strike their final poses, then glows until ESC, Space
-// or Enter, or a click.
+// or Enter, or a click; U or Ctrl+Z there takes the last exchange back.
 #pragma once
 
 // One banner position and size.
@@ -30,5 +30,9 @@ void draw_banner(BITMAP *dest, const victory_banner &banner, banner_place p);
 // winning chain's bursts); the sequence forgets it once the banner is in.
 void set_banner_underlay(void (*draw)(BITMAP *dest));
 
-// Runs the whole sequence for the winner, 1 or 2; returns 1 (back to the menu).
-int play_victory(int winner);
+// Runs the whole sequence for the winner, 1 or 2. Returns 1 (back to the
+// menu) when the glow ends, VICTORY_TAKE_BACK when U or Ctrl+Z asked to
+// take the last exchange back, which only a match that can take it back
+// allows.
+constexpr int VICTORY_TAKE_BACK = 2;
+int play_victory(int winner, bool may_take_back = false);

@@ -6,7 +6,8 @@
 #include "present/allegro.h"
 
 // A network game: each side plays its own player, the other's moves arrive.
-enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2, NETWORK_GAME = 3 };
+// The puzzle ladder: one person against the puzzles' answers.
+enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2, NETWORK_GAME = 3, PUZZLE_GAME = 4 };
 extern int game_mode;
 
 // How well the computer plays: 0 "Random" (the default) to 4 "Expert".

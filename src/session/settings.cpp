@@ -43,7 +43,7 @@ std::string snapshot_text;
 std::string current_settings_text()
 {
     return settings_text(midi_volume, digi_volume, computer_level, describe_window_setting().text,
-                         last_peer_address.c_str());
+                         last_peer_address.c_str(), puzzles_solved);
 }
 
 // The atoi rules (white space, optional sign, digits up to the first other
@@ -140,6 +140,17 @@ void read_window_setting_from(FILE *file)
 }
 
 std::string last_peer_address;
+int puzzles_solved = 0;
+
+void read_puzzles_setting_from(FILE *file)
+{
+    each_setting_line(file, [](const char *p) {
+        const char *equals = starts_with_word(p, "puzzles") ? std::strchr(p, '=') : nullptr;
+        if (!equals) return;
+        int solved = read_number(equals + 1);
+        puzzles_solved = solved < 0 ? 0 : solved;
+    });
+}
 
 void read_peer_setting_from(FILE *file)
 {
@@ -160,6 +171,7 @@ void read_settings()
     midi_volume = DEFAULT_VOLUME;
     digi_volume = DEFAULT_VOLUME;
     computer_level = 0;
+    puzzles_solved = 0;
     std::string text;
     file_reading found = read_regular_file(SETTINGS_FILE, SETTINGS_READ_LIMIT, text);
     FILE *file = text.empty() ? nullptr : fmemopen(text.data(), text.size(), "r");
@@ -169,6 +181,8 @@ void read_settings()
         read_window_setting_from(file);
         std::rewind(file);
         read_peer_setting_from(file);
+        std::rewind(file);
+        read_puzzles_setting_from(file);
         std::fclose(file);
     }
     // The copy for the lost display's exit is there before it may be written.
@@ -176,7 +190,7 @@ void read_settings()
     settings_may_be_rewritten = found != FILE_UNREADABLE;
 }
 
-std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer)
+std::string settings_text(int midi, int digi, int computer, const char *window, const char *peer, int puzzles)
 {
     std::string text = "; Automatically Generated file - Will be overwritten\n"
                        "\nMIDI = " + std::to_string(midi) + "\n"
@@ -185,18 +199,21 @@ std::string settings_text(int midi, int digi, int computer, const char *window, 
     if (computer != 0) text += "\nComputer = " + std::to_string(computer);
     if (*window) text += std::string("\nWindow = ") + window;
     if (*peer) text += std::string("\nPeer = ") + peer;
+    if (puzzles > 0) text += "\nPuzzles = " + std::to_string(puzzles);
     return text;
 }
 
-int save_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
+int save_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer,
+                       int puzzles)
 {
-    std::string text = settings_text(midi, digi, computer, window, peer);
+    std::string text = settings_text(midi, digi, computer, window, peer, puzzles);
     return replace_file(path, text.data(), text.size());
 }
 
-bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer)
+bool write_settings_file(const char *path, int midi, int digi, int computer, const char *window, const char *peer,
+                         int puzzles)
 {
-    return save_settings_file(path, midi, digi, computer, window, peer) == 0;
+    return save_settings_file(path, midi, digi, computer, window, peer, puzzles) == 0;
 }
 
 void keep_settings_snapshot()

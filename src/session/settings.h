@@ -32,6 +32,12 @@ constexpr std::size_t MAX_PEER_ADDRESS_SIZE = 64;
 // line wins.
 void read_peer_setting_from(FILE *file);
 
+// How many puzzles of the ladder the player has solved: a line
+// "Puzzles = N" after the others, written when N is above 0; the last
+// such line wins, anything below 0 counts as 0.
+extern int puzzles_solved;
+void read_puzzles_setting_from(FILE *file);
+
 // Sets both volumes and the computer's level to their defaults, then reads
 // the first 64 KiB of kirr.ini if it is a regular file. Anything else
 // under the name counts as no settings file, silently.
@@ -40,18 +46,20 @@ void read_settings();
 // The whole text of the settings file for the given volumes: the five
 // lines every version of the game reads, then a line "Computer = N" when
 // the computer's level is not 0, then a line "Window = ..." when `window`
-// is not empty, then a line "Peer = ..." when `peer` is not empty.
-std::string settings_text(int midi, int digi, int computer = 0, const char *window = "", const char *peer = "");
+// is not empty, then a line "Peer = ..." when `peer` is not empty, then a
+// line "Puzzles = N" when `puzzles` is above 0.
+std::string settings_text(int midi, int digi, int computer = 0, const char *window = "", const char *peer = "",
+                          int puzzles = 0);
 
 // Writes the settings file for the given volumes in place of `path` (see
 // replace_file: never through a link, the old mode kept, the old file
 // untouched on any failure). Returns 0, or why nothing was written (as
 // replace_file tells it).
 int save_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "",
-                       const char *peer = "");
+                       const char *peer = "", int puzzles = 0);
 // The same, true when the file was written.
 bool write_settings_file(const char *path, int midi, int digi, int computer = 0, const char *window = "",
-                         const char *peer = "");
+                         const char *peer = "", int puzzles = 0);
 
 // Writes kirr.ini with the current volumes, level and window setting. A
 // kirr.ini that exists but could not be read at start-up is left as it is.

@@ -42,9 +42,40 @@ void take_port_argument(const char *value)
 
 }  // namespace
 
+namespace {
+
+// Every switch, one line each, for --help.
+constexpr const char *HELP_TEXT =
+    "Usage: kirr [switches]\n"
+    "Kirr!, a chain-reaction board game for one or two players.\n"
+    "\n"
+    "  ?              print the short usage line and stop\n"
+    "  !              no sound (use if it locks)\n"
+    "  -greet         print the greeting in the terminal instead of starting the game\n"
+    "  -window N      play in a window, N times the size of the picture\n"
+    "  -fullscreen    play on the whole screen\n"
+    "  -home          keep settings and scores in your own folder, not the current one\n"
+    "  -record FILE   add every match of this run to FILE\n"
+    "  -replay FILE   play again the matches recorded in FILE\n"
+    "  -port N        the port of a network game\n"
+    "  --help         print this list and stop\n"
+    "  --version      print the version and stop\n";
+
+}  // namespace
+
 void check_usage(int argc, char **argv)
 {
     if (argc > 1 && argv[1][0] == '?') fatal_exit(USAGE_MESSAGE);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0) {
+            std::fputs(HELP_TEXT, stdout);
+            std::exit(0);
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("Kirr! %s\n", KIRR_VERSION);
+            std::exit(0);
+        }
+    }
 }
 
 void handle_arguments(int argc, char **argv)

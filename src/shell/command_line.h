@@ -20,7 +20,9 @@ constexpr int COMMAND_LINE_FAULT_STATUS = 2;
 
 constexpr const char *USAGE_MESSAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n";
 
-// Ends the program with the usage line when the first argument starts with "?".
+// Ends the program with the usage line when the first argument starts with
+// "?" (status 5); with the list of switches for "--help" and the version
+// for "--version" (status 0).
 void check_usage(int argc, char **argv);
 // Handles every argument in order; "-greet" does not return.
 void handle_arguments(int argc, char **argv);

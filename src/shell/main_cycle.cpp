@@ -6,6 +6,7 @@
 
 #include "match/match.h"
 #include "match/network_sources.h"
+#include "match/puzzle_screen.h"
 #include "net/link.h"
 #include "frontend/network_screen.h"
 #include "match/options_band.h"
@@ -115,6 +116,16 @@ void run_main_cycle()
     if (!matches_to_replay.empty()) replay_recorded_matches();
     for (;;) {
         if (!main_menu()) normal_exit();
+        if (game_mode == PUZZLE_GAME) {
+            // The puzzles play on a match screen with the fighters chosen last.
+            install_cycle254();
+            load_characters();
+            setup_match();
+            int result = play_puzzles(load_puzzle_ladder());
+            game_mode = TWO_PLAYER_GAME;
+            if (result == 0) normal_exit();
+            continue;
+        }
         if (game_mode == NETWORK_GAME) {
             run_network_game();
             game_mode = TWO_PLAYER_GAME;

@@ -44,7 +44,7 @@ DATA_FILES = (
      "kirrli.dat", "kirrli2.dat", "rkirr.dat", "rkirr2.dat",
      "zangkirr.dat", "zangkir2.dat", "bob.dat", "bob2.dat"]
     + ["back%d.pcx" % n for n in range(1, 7)]
-    + ["patches.dat"])
+    + ["patches.dat", "puzzles.txt"])
 
 START_BANNER = "\n\nInitialize Kirr! 1.0 (13 Jan 98)...\n"
 USAGE = "KIRR.EXE [!]\n  ! - no sound (use if it locks)\n\n"

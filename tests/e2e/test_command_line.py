@@ -39,6 +39,28 @@ class UsageRequest(unittest.TestCase):
                 self.assertEqual(status, 5)
 
 
+class HelpAndVersion(unittest.TestCase):
+    def test_help_lists_every_switch_one_line_each_and_exits_0(self):
+        for args in (["--help"], ["!", "--help"], ["-window", "2", "--help"]):
+            with self.subTest(args=args):
+                status, output = run_alone(args)
+                self.assertEqual(status, 0)
+                lines = output.splitlines()
+                for switch in ("?", "!", "-greet", "-window N", "-fullscreen", "-home", "-record FILE",
+                               "-replay FILE", "-port N", "--help", "--version"):
+                    named = [line for line in lines if line.split()[:len(switch.split())] == switch.split()]
+                    self.assertEqual(len(named), 1, switch)
+                self.assertNotIn("Initialize", output)
+
+    def test_version_prints_the_version_and_exits_0(self):
+        status, output = run_alone(["--version"])
+        self.assertEqual((status, output), (0, "Kirr! 1.0\n"))
+
+    def test_question_mark_still_wins_over_help(self):
+        status, output = run_alone(["?", "--help"])
+        self.assertEqual((status, output), (5, h.USAGE))
+
+
 class NoSoundSwitch(unittest.TestCase):
     def test_every_argument_starting_with_a_bang_prints_no_sound(self):
         cases = [

@@ -18,7 +18,8 @@ MANUAL = os.path.join(h.REPO, "data", "kirr.6")
 README = os.path.join(h.REPO, "README.md")
 
 # The switches the command line takes.
-SWITCHES = ["?", "!", "-greet", "-window", "-fullscreen", "-home", "-record", "-replay", "-port"]
+SWITCHES = ["?", "!", "-greet", "-window", "-fullscreen", "-home", "-record", "-replay", "-port", "--help",
+            "--version"]
 
 
 def rendered_manual():

@@ -15,7 +15,7 @@ import play  # noqa: E402
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
 
 HELP_TOP = 117
-HELP_ITEM_Y = 146 + 24 * 5       # the line "H)elp", below "N)etwork game", and its flash strip
+HELP_ITEM_Y = 146 + 24 * 6       # the line "H)elp", below "P)uzzles", and its flash strip
 FLASH_LEFT, FLASH_WIDTH, FLASH_HEIGHT = 155, 330, 24
 
 # Credit lines fixed word for word: (text, font, y).
@@ -68,6 +68,10 @@ class MenuTest(unittest.TestCase):
             time.sleep(0.02)
 
 
+def font_height(font_object):
+    return play.images()[font_object].height()
+
+
 class HelpAndCredits(MenuTest):
     def test_help_flashes_its_line_then_covers_the_lower_screen_until_escape(self):
         with play.Session() as session:
@@ -113,6 +117,29 @@ class HelpAndCredits(MenuTest):
             session.press("Escape")
             self.wait_back_without_fade(session, help_shown)
 
+    def test_space_turns_to_the_second_page_escape_returns_from_either(self):
+        def second_page(image):
+            return play.text_shown(image, play.MAIN_FONT, "Capture and corners", 320, HELP_TOP + 4,
+                                   play.WHITE, play.BLACK)
+        with play.Session() as session:
+            menu = session.wait_menu()
+            session.press("h")
+            session.wait_screen(help_shown, "the help picture", timeout=10)
+            session.press("space")
+            page = session.wait_screen(second_page, "the second help page", timeout=10)
+            self.assertTrue(play.rows_equal(page, menu, 0, HELP_TOP),
+                            "the second page should keep rows 0..116 of the menu; grab kept as %s"
+                            % self.keep(page, "help_2"))
+            font = play.images()[play.STATUS_FONT]
+            for text, y in (("Mouse", 0), ("F11", 1), ("U, Ctrl+Z", 2), ("Ctrl+Y", 3), ("H", 4), ("L", 5),
+                            ("P", 6)):
+                top = HELP_TOP + 40 + 2 * 62 + 18 + font_height(play.MAIN_FONT) + 4 + 12 * y
+                self.assertTrue(play.shows_picture(page, 24, top, font.render(text, play.WHITE, play.BLACK)),
+                                "%r should be named on the second page; grab kept as %s"
+                                % (text, self.keep(page, "help_keys")))
+            session.press("Escape")
+            self.wait_back_without_fade(session, second_page)
+
     def test_escape_already_down_ends_help_at_once(self):
         with play.Session() as session:
             session.wait_menu()
@@ -135,8 +162,8 @@ class HelpAndCredits(MenuTest):
             session.press("Escape")
             self.wait_back_without_fade(session, credits_shown)
 
-    def test_eight_lines_the_network_game_below_the_two_player_game(self):
-        items = ["D)emo", "1) Player game", "2) Player game", "N)etwork game",
+    def test_nine_lines_the_network_game_and_the_puzzles_below_the_two_player_game(self):
+        items = ["D)emo", "1) Player game", "2) Player game", "N)etwork game", "P)uzzles",
                  "H)elp", "A)bout", "O)ptions", "Q)uit to OS"]
         background = play.images()[play.MENU_PICTURE].index(0, 0)
         font = play.images()[play.MAIN_FONT]

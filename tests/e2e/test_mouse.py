@@ -15,15 +15,16 @@ import play  # noqa: E402
 
 FULL_HD = (1920, 1080)
 TWO_PLAYER_ITEM_Y = 170 + 24 * 2 + 10     # inside the menu line "2) Player game"
-QUIT_ITEM_Y = 170 + 24 * 7 + 10           # inside "Q)uit to OS"
+QUIT_ITEM_Y = 170 + 24 * 8 + 10           # inside "Q)uit to OS"
 ITEM_X = 300
 
 
 WRITTEN = "; Automatically Generated file - Will be overwritten\n\nMIDI = %d\nDIGI = %d\n; EOF"
 NETWORK_ITEM_Y = 170 + 24 * 3 + 10        # "N)etwork game", below "2) Player game"
-HELP_ITEM_Y = 170 + 24 * 4 + 10
-ABOUT_ITEM_Y = 170 + 24 * 5 + 10
-OPTIONS_ITEM_Y = 170 + 24 * 6 + 10
+PUZZLES_ITEM_Y = 170 + 24 * 4 + 10        # "P)uzzles", below "N)etwork game"
+HELP_ITEM_Y = 170 + 24 * 5 + 10
+ABOUT_ITEM_Y = 170 + 24 * 6 + 10
+OPTIONS_ITEM_Y = 170 + 24 * 7 + 10
 
 
 class MouseTest(unittest.TestCase):
@@ -31,6 +32,10 @@ class MouseTest(unittest.TestCase):
         """A click on the game's point (x, y), through the picture's place."""
         scale, left, top = session.xvfb.picture
         session.xvfb.click(left + x * scale + scale // 2, top + y * scale + scale // 2, button)
+
+
+def help_second_page_shown(image):
+    return play.text_shown(image, play.MAIN_FONT, "Capture and corners", 320, 121, play.WHITE, play.BLACK)
 
 
 class MouseOnly(MouseTest):
@@ -89,8 +94,18 @@ class MenuScreens(MouseTest):
                 with self.subTest(screen=shown):
                     self.click(session, ITEM_X, item_y)
                     session.wait_screen(lambda i: not play.menu_shown(i), "the %s screen" % shown)
+                    if shown == "help":
+                        # A click turns to the second help page, the next one ends it.
+                        self.click(session, 320, 300)
+                        session.wait_screen(help_second_page_shown, "the second help page")
                     self.click(session, 320, 300)
                     session.wait_screen(play.menu_shown, "the menu after a click on %s" % shown)
+
+            self.click(session, ITEM_X, PUZZLES_ITEM_Y)
+            session.wait_screen(lambda i: play.board_shown(i) and not play.menu_shown(i), "the puzzle screen")
+            session.press("Escape")
+            session.press("r")
+            session.wait_screen(play.menu_shown, "the menu after the puzzles")
 
             self.click(session, ITEM_X, NETWORK_ITEM_Y)
             session.wait_screen(play.network_screen_shown, "the network screen")

@@ -13,16 +13,22 @@ import play  # noqa: E402
 from test_match import MatchTest, PLAYER_1, PLAYER_2  # noqa: E402
 
 
+def play_edge_and_corner(session):
+    """From the menu to a two-player match where player 1 has a piece on
+    (1, 0) and player 2 one in the corner beside it, player 1 to move."""
+    session.wait_menu()
+    session.start_two_player_match()
+    session.press("Right")
+    session.press("Return")                    # player 1 on (1, 0)
+    session.wait_turn(2)
+    session.press("Return")                    # player 2 in the corner
+    session.wait_turn(1)
+
+
 class TakeBack(MatchTest):
     def test_take_back_and_put_back_with_pieces_and_a_wall(self):
         with play.Session() as session:
-            session.wait_menu()
-            session.start_two_player_match()
-            session.press("Right")
-            session.press("Return")                    # player 1 on (1, 0)
-            session.wait_turn(2)
-            session.press("Return")                    # player 2 in the corner
-            session.wait_turn(1)
+            play_edge_and_corner(session)
             shot = self.screenshot(session)
             backdrop = play.backdrop_of(shot)
             self.assertIsNotNone(backdrop)
@@ -92,6 +98,33 @@ class TakeBack(MatchTest):
             self.assertTrue(any(play.status_shown(shot, *play.status_lines(play.ROSTER_NAMES[0], 0, name, 0, 3, 3))
                                 for name in play.ROSTER_NAMES), "both scores back at 0; kept as %s"
                             % self.keep(shot, "take_back"))
+
+    def test_u_at_the_victory_glow_goes_back_to_the_board_before_the_winning_drop(self):
+        with play.Session() as session:
+            play_edge_and_corner(session)
+            before = self.screenshot(session)
+            backdrop = play.backdrop_of(before)
+            self.assertIsNotNone(backdrop)
+            session.press("Return")                    # player 1 bursts the corner and wins
+            session.wait_screen(lambda image: play.banner_extent(image, "red", row_step=8)[3] - {0},
+                                "the red banner glowing")
+            session.press("u")
+            session.wait_turn(1)
+            shot = self.screenshot(session)
+            self.assertEqual(play.banner_extent(session.grab(), "red")[0], 0, "the banner should be gone")
+            self.assert_cell(shot, 0, 0, play.cell_expectation(
+                0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))], outline=True), "player 2's corner back")
+            self.assert_cell(shot, 1, 0, play.cell_expectation(
+                1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))]), "player 1's piece back")
+            self.assert_status(shot, (1, 1), (3, 3))
+
+            # The match goes on from there: player 1 drops elsewhere, and
+            # it is player 2's turn.
+            session.press("Down")
+            session.press("Return")
+            session.wait_turn(2)
+            shot = self.screenshot(session)
+            self.assert_status(shot, (2, 1), (3, 3))
 
     def test_nothing_to_take_back_at_the_start(self):
         with play.Session() as session:

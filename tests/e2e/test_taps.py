@@ -16,7 +16,7 @@ import play  # noqa: E402
 FULL_HD = (1920, 1080)
 ITEM_X = 300
 TWO_PLAYER_ITEM_Y = 170 + 24 * 2 + 10     # inside "2) Player game"
-HELP_ITEM_Y = 170 + 24 * 4 + 10           # inside "H)elp", below "N)etwork game"
+HELP_ITEM_Y = 170 + 24 * 5 + 10           # inside "H)elp", below "P)uzzles"
 
 
 class Taps(unittest.TestCase):
@@ -36,9 +36,12 @@ class Taps(unittest.TestCase):
     def test_taps_on_a_menu_item_and_on_both_portraits(self):
         with play.Session(screen=FULL_HD) as session:
             self.start(session)
-            # Help by a tap, and back by a tap anywhere on it.
+            # Help by a tap, its second page by a tap, and back by a tap anywhere on it.
             self.tap(session, ITEM_X, HELP_ITEM_Y)
             session.wait_screen(lambda i: not play.menu_shown(i), "the help page after a tap")
+            self.tap(session, 320, 300)
+            session.wait_screen(lambda i: play.text_shown(i, play.MAIN_FONT, "Capture and corners", 320, 121,
+                                                          play.WHITE, play.BLACK), "the second help page")
             self.tap(session, 320, 300)
             session.wait_screen(play.menu_shown, "the menu after a tap on the help page")
 

@@ -38,6 +38,7 @@ TEST(PeerLine, ReadFromAmongTheOtherLines)
         {"Peer =    \n", ""},
         {"Peer 1.2.3.4\n", "before"},
         {"Port = 1.2.3.4\nPeers = 5.6.7.8\n", "before"},  // the whole word only
+        {"Peer = 1.2.3.4\nPuzzles = 7\n", "1.2.3.4"},     // the puzzles line after it is no address
         {"\tPeer = 1.2.3.4\n", "1.2.3.4"},  // blanks before a name are skipped, tabs too
         // Control bytes never reach the address; a long value is cut.
         {std::string("Peer = 1.2\x01\x1b.3.4\n"), "1.2.3.4"},

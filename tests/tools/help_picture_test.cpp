@@ -49,6 +49,7 @@ TEST(help_picture, tells_the_keys_and_the_rules)
         "Shift (held)",  "the fighters keep fighting",          "Press ESC to return to the menu",
         "W drops a wall", "3 walls per match", "Capture all of your",
         "2 pieces in a corner,",               "3 on an edge and 4 inside.",
+        "PgDn",          "more help: capture, mouse, puzzles",
     };
     ASSERT_EQ(bitmap_color_depth(help), 8);
     for (const char *phrase : phrases) EXPECT_TRUE(shows_text(help, small, phrase)) << phrase;

@@ -167,7 +167,7 @@ void keys_panel(image &img, const fonts &f)
                               {"F1", "save a screenshot"},
                               {"Shift (held)", "the fighters keep fighting"},
                               {"Ctrl+Y", "put it back (Ctrl+Shift+Z)"},
-                              {"", ""}};
+                              {"PgDn", "more help: capture, mouse, puzzles"}};
     for (int i = 0; i < 5; ++i) {
         int y = 292 + i * 10;
         draw_text(img, f.small, 24, y, left[i].key, KEY);
