@@ -30,8 +30,8 @@ TEST(voices, are_at_least_as_loud_as_the_click_at_the_game_volumes)
 }
 
 // Plain speech peaks 12 dB or more above its loudest stretch; a shout that
-// went through the limiter carries its peaks inside its body.
-TEST(voices, are_compressed_by_a_limiter)
+// went through the soft clipper carries its peaks inside its body.
+TEST(voices, are_compressed_by_soft_clipping)
 {
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         SCOPED_TRACE(roster[i].display_name);

@@ -5,9 +5,8 @@
 // away, breath on every opening of the glottis, and each character's own
 // tract, pitch and grit. The call is then dressed like a game's announcer:
 // doubled by a slightly detuned copy a few milliseconds late, given a short
-// room echo, tilted down a little above 3 kHz and pressed by a peak limiter,
-// and finally set to one loudness shared by all four, so no character
-// shouts over another.
+// room echo and driven into a soft clipper, and finally set to one loudness
+// shared by all four, so no character shouts over another.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -199,15 +198,13 @@ double game_loudness(const sound_sample &s)
 wave shouted(const wave &speech)
 {
     wave shout = with_room_echo(doubled(speech));
-    // A gentle tilt takes the edge off the top, then a limiter squeezes
-    // the peaks a few decibels down into the body of the shout, so it is
-    // louder at the same peak without the hash a clipper would add.
-    high_shelf(shout, 3000, -3.0);
+    // Soft clipping squeezes the peaks a few decibels down into the body
+    // of the shout, so it is louder at the same peak.
     double peak = 0;
     for (double x : shout) peak = std::max(peak, std::fabs(x));
     if (peak == 0) return shout;
     for (double &x : shout) x /= peak;
-    limit(shout, 0.5);
+    soft_clip(shout, 2.0);
     return shout;
 }
 
@@ -220,13 +217,12 @@ wave spoken_call(int character)
 sound_sample make_voice(int character)
 {
     wave shout = shouted(spoken_call(character));
-    // Harder limiting until the shout reaches the shared loudness at a safe
+    // Harder clipping until the shout reaches the shared loudness at a safe
     // peak; then scaled down onto it.
     sound_sample s = finished(shout, PEAK);
-    for (double push = 1.25; game_loudness(s) < voice_loudness && push <= 16; push *= 1.12) {
+    for (double drive = 2.5; game_loudness(s) < voice_loudness && drive <= 8; drive += 0.5) {
         wave harder = shout;
-        for (double &x : harder) x *= push;
-        limit(harder, 0.5, 0.001, 0.003);
+        soft_clip(harder, drive);
         s = finished(harder, PEAK);
     }
     double gain = std::pow(10.0, (voice_loudness - game_loudness(s)) / 20.0);
