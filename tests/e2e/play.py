@@ -306,14 +306,14 @@ def text_alone_shown(image, font_object, text, centre_x, top, ink, background, l
 # ---------------------------------------------------------------- screens
 
 def menu_shown(image):
-    """The main menu, fully faded in: its picture on top and its first item
-    ("D)emo", which no other screen under that picture has there), with
-    nothing written left of the items (the credits page, under the same
-    picture, has its lines there)."""
+    """The main menu, fully faded in: its picture's title art on top (the
+    rows above the items) and its first item ("D)emo", which no other
+    screen under that picture has there), with nothing written left of the
+    items (the credits page, under the same picture, has its lines there)."""
     picture = images()[MENU_PICTURE]
     white = screen_colour(WHITE)
     first_item = images()[MAIN_FONT].render("D)emo", WHITE, picture.index(0, 0))
-    return shows_picture(image, 0, 0, picture) and \
+    return shows_picture(image, 0, 0, picture, rows=range(min(picture.height, 117))) and \
         shows_picture(image, 155, 170, first_item) and \
         count_colour(image, white, 40, 150, 150, 330) == 0
 

@@ -48,6 +48,21 @@ bool has_blank_row_inside(const font_glyph &g)
     return false;
 }
 
+// The trimmed strike's ink, row for row, all there in the status glyph:
+// the pixels of `strike` that the status glyph lacks once moved up by the
+// cut rows.
+int ink_lost(const font_glyph &strike, const font_glyph &status)
+{
+    int lost = 0;
+    for (int y = 0; y < strike.h; ++y)
+        for (int x = 0; x < strike.w; ++x) {
+            if (!strike.bits[size_t(y * strike.w + x)]) continue;
+            int sy = y - 2;
+            lost += sy < 0 || sy >= status.h || !status.bits[size_t(sy * status.w + x)];
+        }
+    return lost;
+}
+
 TEST(status_font, trimming_keeps_all_ink_but_the_tops_of_the_i_and_j_dots)
 {
     mono_font strike = rasterise_strike(TERMINUS_BOLD_PATH, 12);
@@ -58,15 +73,18 @@ TEST(status_font, trimming_keeps_all_ink_but_the_tops_of_the_i_and_j_dots)
         const font_glyph &g = glyph(status, char(c));
         EXPECT_EQ(g.h, 10) << char(c);
         EXPECT_EQ(g.w, glyph(status, ' ').w) << char(c);
-        int lost = ink(glyph(strike, char(c))) - ink(g);
-        if (c == 'i' || c == 'j') {
-            EXPECT_GE(lost, 0) << char(c);
-            EXPECT_LE(lost, 2) << char(c);
-        } else {
-            EXPECT_EQ(lost, 0) << "character " << char(c);
+        // Marks moved down (quotes, caret, grave) are checked by their
+        // count of ink only.
+        if (std::string("\"'^`").find(char(c)) != std::string::npos) {
+            EXPECT_GE(ink(g), ink(glyph(strike, char(c)))) << char(c);
+            continue;
         }
+        int lost = ink_lost(glyph(strike, char(c)), g);
+        if (c == 'i' || c == 'j') EXPECT_LE(lost, 2) << char(c);
+        else EXPECT_EQ(lost, 0) << "character " << char(c);
     }
 }
+
 
 TEST(status_font, letters_share_a_baseline_and_descenders_hang_below_it)
 {
@@ -106,6 +124,21 @@ int first_stroke(const font_glyph &g, bool stem, int at)
     for (int y = 0; y < g.h; ++y)
         if (g.bits[size_t(y * g.w + left + at)]) return run_through(g, left + at, y, false);
     return 0;
+}
+
+// The face is bold: the stems of plain letters are two pixels thick, while
+// the spacing column stays clear so letters never touch.
+TEST(status_font, stems_are_two_pixels_thick_and_letters_keep_apart)
+{
+    mono_font status = make_status_font();
+    for (char c : std::string("BDEFHILPTbdhklnpr1")) {
+        const font_glyph &g = glyph(status, c);
+        EXPECT_GE(first_stroke(g, true, 5), 2) << c;
+    }
+    for (int c = 'A'; c <= 'z'; ++c) {
+        const font_glyph &g = glyph(status, char(c));
+        for (int y = 0; y < g.h; ++y) EXPECT_EQ(g.bits[size_t(y * g.w + g.w - 1)], 0) << char(c) << " row " << y;
+    }
 }
 
 TEST(main_font, is_a_proportional_face_twenty_rows_high_with_ink_in_every_glyph)

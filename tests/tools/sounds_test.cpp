@@ -173,9 +173,10 @@ TEST(effects, explosion_ends_in_a_crackling_tail)
     EXPECT_GT(peak / rms, 5.0) << "the tail is a smooth noise, not crackles";
 }
 
-// A wooden knock: its energy is over within a few hundredths of a second,
-// and it lies in the middle of the range, not in a boom or a high ring.
-TEST(effects, place_sound_is_a_short_mid_range_knock)
+// Glass set down on stone: its energy is over within a few hundredths of a
+// second, it is no thud, and its bright partials stand level with its
+// middle, where a wooden knock would be dull.
+TEST(effects, place_sound_is_a_short_glassy_click)
 {
     sound_sample s = make_place_sound();
     wave w = played_wave(s, 255, 1000);
@@ -193,7 +194,7 @@ TEST(effects, place_sound_is_a_short_mid_range_knock)
     wave high = w;
     high_pass_2(high, 2500);
     high_pass_2(high, 2500);
-    EXPECT_GT(rms_peak_db(mid), rms_peak_db(high) + 6) << "a ring rather than a knock";
+    EXPECT_GT(rms_peak_db(high), rms_peak_db(mid) - 6) << "a wooden knock rather than glass";
 }
 
 // The fight plays under the board: at every pitch of the roster each of
@@ -307,6 +308,38 @@ TEST(effects, are_in_images_dat_at_their_catalogue_places)
         EXPECT_EQ(differing, 0u);
     }
     unload_datafile(data);
+}
+
+// The click's tick has a low tock under it: a cursor step with body, not
+// only a thin high tick.
+TEST(effects, click_has_a_low_tock_under_its_tick)
+{
+    wave w = played_wave(make_click_sound(), 255, 1000);
+    wave low = w, high = w;
+    low_pass(low, 500);
+    low_pass(low, 500);
+    high_pass_2(high, 1200);
+    EXPECT_GT(rms_peak_db(low), rms_peak_db(high) - 6) << "a thin tick alone";
+    EXPECT_GT(rms_peak_db(high), rms_peak_db(low) - 12) << "the tick is lost under the tock";
+}
+
+// The limiter keeps every sample under its ceiling, leaves what lies well
+// under it alone, and lets the gain come back after a peak.
+TEST(effects, limiter_takes_peaks_down_and_leaves_quiet_stretches_alone)
+{
+    wave w(size_t(effect_rate / 2), 0.0);
+    for (size_t i = 0; i < w.size(); ++i) {
+        double t = wave_time(int(i));
+        w[i] = (t > 0.1 && t < 0.12 ? 2.0 : 0.2) * std::sin(2 * M_PI * 300 * t);
+    }
+    wave limited = w;
+    limit(limited, 0.5, 0.002, 0.01);
+    double top = 0;
+    for (double x : limited) top = std::max(top, std::fabs(x));
+    EXPECT_LE(top, 0.5 + 1e-9);
+    EXPECT_GT(top, 0.45) << "pulled down further than needed";
+    for (size_t i = 0; i < size_t(0.09 * effect_rate); ++i) ASSERT_DOUBLE_EQ(limited[i], w[i]) << "before the peak, at " << i;
+    for (size_t i = size_t(0.3 * effect_rate); i < w.size(); ++i) ASSERT_NEAR(limited[i], w[i], 1e-3) << "after the peak, at " << i;
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ void sky(image &img)
         int x = int(hash_xy(i, 0, 81) % SCENE_W), y = int(hash_xy(i, 1, 81) % 110);
         img.set(x, y, hash_unit(i, 2, 81) > 0.85f ? uint8_t(pal::WHITE) : uint8_t(pal::ramp(pal::HAZE, 9)));
     }
-    // The moon, inside the top right cell of the board.
-    glowing_disc(img, 280, 30, 10, {60, 60, 54}, {18, 20, 40}, 34);
-    fill_circle(img, 276, 27, 2.5f, colour(50, 50, 46));
-    fill_circle(img, 284, 34, 1.8f, colour(52, 52, 48));
+    // The moon, in the top right cell's upper right corner and partly
+    // behind the frame, so it does not sit where a piece would.
+    glowing_disc(img, 292, 22, 10, {60, 60, 54}, {18, 20, 40}, 34);
+    fill_circle(img, 288, 19, 2.5f, colour(50, 50, 46));
+    fill_circle(img, 290, 27, 1.8f, colour(52, 52, 48));
 }
 
 // A row of towers. Lit windows on a grid; the edge that faces the moon
@@ -103,18 +104,21 @@ void water_tower(image &img)
 }
 
 // A neon sign on the front of a near building in the second column of
-// cells: a pink star in a teal frame, its glow spilling over the wall.
+// cells: a pink star in a teal frame, its glow spilling over the wall. It
+// hangs in the cell's upper right corner, partly behind the frame, so the
+// star never sits where a piece would.
 void neon_sign(image &img)
 {
-    const float cx = 88.0f, cy = 122.0f;
-    for (int y = 96; y <= 148; ++y)
-        for (int x = 62; x <= 114; ++x) {
+    const int dx = 12, dy = -8;  // from the cell's middle to where it hangs
+    const float cx = 88.0f + dx, cy = 122.0f + dy;
+    for (int y = 96 + dy; y <= 148 + dy; ++y)
+        for (int x = 62 + dx; x <= 114 + dx; ++x) {
             float d = std::max(std::fabs(float(x) - cx) / 15.0f, std::fabs(float(y) - cy) / 18.0f);
             if (d > 1.0f) tint(img, x, y, NEON_PINK, std::max(0.0f, 0.45f - (d - 1.0f) * 0.9f));
         }
-    fill_rect(img, 74, 104, 102, 140, uint8_t(pal::NIGHT));
-    draw_rect(img, 74, 104, 102, 140, uint8_t(pal::TEAL_LIGHT));
-    draw_rect(img, 75, 105, 101, 139, uint8_t(pal::TEAL));
+    fill_rect(img, 74 + dx, 104 + dy, 102 + dx, 140 + dy, uint8_t(pal::NIGHT));
+    draw_rect(img, 74 + dx, 104 + dy, 102 + dx, 140 + dy, uint8_t(pal::TEAL_LIGHT));
+    draw_rect(img, 75 + dx, 105 + dy, 101 + dx, 139 + dy, uint8_t(pal::TEAL));
     std::vector<std::pair<float, float>> star;
     for (int k = 0; k < 10; ++k) {
         float a = -1.5708f + float(k) * 0.6283f, r = k % 2 ? 5.0f : 12.0f;

@@ -16,7 +16,9 @@ constexpr float HORIZON = 160.0f, VANISH_X = 150.0f;
 const rgb_f HAZE_COLOUR = {58, 50, 42};
 const rgb_f SHADE = {22, 16, 34};
 
-// Flat-topped mesas of banded rock, lit from the left, hazed by distance.
+// Flat-topped mesas of banded rock, lit from the left, hazed by distance:
+// strata of differing tone and thickness, each with a lit ledge along its
+// top and a shadow under its overhang, the same across the whole range.
 void mesas(image &img, uint32_t seed, int base, int height, float haze, float threshold)
 {
     for (int x = 0; x < SCENE_W; ++x) {
@@ -25,9 +27,15 @@ void mesas(image &img, uint32_t seed, int base, int height, float haze, float th
         int top = base - int(std::min(1.0f, (m - threshold) * 14.0f) * float(height));
         float slope = fractal_noise(float(x + 2) / 50.0f, 0.3f, seed, 2) - fractal_noise(float(x - 2) / 50.0f, 0.3f, seed, 2);
         for (int y = top; y < base + 24; ++y) {
-            float level = 8.5f + (slope > 0 ? 2.0f : -2.0f) - float(y - top) * 0.05f;
-            if (y == top) level += 2.0f;
-            else if ((y - top) % 6 == 0) level -= 1.2f;  // bands of rock
+            // Strata lie level across the range, so they are counted from
+            // a fixed row, not from each column's top.
+            int from = y - (base - height - 4);
+            int stratum = from / 5, in_stratum = from % 5;
+            float level = 8.0f + (slope > 0 ? 2.0f : -2.0f) - float(y - top) * 0.05f +
+                          (hash_unit(stratum, 0, seed) - 0.5f) * 3.0f;
+            if (y == top) level += 2.5f;
+            else if (in_stratum == 0) level += 1.5f;  // the lit ledge
+            else if (in_stratum == 4) level -= 2.0f;  // the shadow under it
             img.set(x, y, ramp_dithered(pal::WOOD, level, x, y));
             if (slope <= 0) tint(img, x, y, SHADE, 0.25f);
             tint(img, x, y, HAZE_COLOUR, haze);
@@ -135,8 +143,19 @@ void sand_floor(image &img)
 image make_desert()
 {
     image img(SCENE_W, SCENE_H);
-    vertical_gradient(img, 0, 176, {{0.0f, {10, 22, 50}}, {0.5f, {24, 40, 60}}, {0.85f, {46, 54, 58}}, {1.0f, {58, 54, 44}}});
-    glowing_disc(img, 88, 31, 11, {63, 63, 56}, {60, 60, 50}, 46);
+    // The sky in flat bands, deep blue overhead stepping down to a hazy
+    // yellow at the horizon, narrower near the horizon as a real sky's
+    // colour changes faster there.
+    const std::vector<colour_stop> sky = {{0.0f, {10, 22, 50}}, {0.5f, {24, 40, 60}}, {0.85f, {46, 54, 58}}, {1.0f, {58, 54, 44}}};
+    for (int y = 0; y <= 176; ++y) {
+        float t = std::sqrt(float(y) / 176.0f);
+        float stepped = std::floor(t * 10.0f) / 10.0f;
+        rgb_f c = along(sky, stepped * stepped);
+        for (int x = 0; x < SCENE_W; ++x) img.set(x, y, colour(int(c.r), int(c.g), int(c.b)));
+    }
+    // The sun in the upper right corner of a cell, partly behind the frame,
+    // so its disc does not sit where a piece would.
+    glowing_disc(img, 100, 22, 11, {63, 63, 56}, {60, 60, 50}, 46);
     // Thin high streaks of cloud, lit from below by the glare.
     for (int y = 50; y < 90; ++y)
         for (int x = 0; x < SCENE_W; ++x) {

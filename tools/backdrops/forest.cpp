@@ -5,6 +5,7 @@
 // between moss, roots and fallen leaves.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "backdrops/scene.h"
 #include "paint/paint.h"
@@ -57,18 +58,46 @@ void trunk(image &img, float x, float width, float depth, uint32_t seed)
     }
 }
 
-// Foliage masses hanging from the top, lit in patches from the upper left.
+// One clump of leaves: a rounded mass with a ragged edge, shaded in four
+// flat tones by how it faces the light coming from the upper left, where
+// the shafts come from.
+void leaf_clump(image &img, float cx, float cy, float r, float dark, uint32_t seed)
+{
+    for (int y = int(cy - r - 2); y <= int(cy + r + 2); ++y)
+        for (int x = int(cx - r - 2); x <= int(cx + r + 2); ++x) {
+            if (x < 0 || y < 0 || x >= SCENE_W || y >= SCENE_H) continue;
+            float dx = (float(x) - cx) / r, dy = (float(y) - cy) / r;
+            // Leaves stick out of the edge in little tufts.
+            float d = std::sqrt(dx * dx + dy * dy) + (hash_unit(x / 2, y / 2, seed) - 0.5f) * 0.35f;
+            if (d > 1.0f) continue;
+            float facing = -(dx * 0.7f + dy * 0.75f) + (hash_unit(x, y, seed + 1) - 0.5f) * 0.3f;
+            int tone = facing > 0.45f ? 10 : facing > 0.0f ? 7 : facing > -0.45f ? 5 : 3;
+            float level = float(tone) - dark - float(x) / 110.0f;
+            img.set(x, y, uint8_t(pal::ramp(pal::FOLIAGE, int(std::max(0.0f, level)))));
+        }
+}
+
+// Foliage hanging from the top: clumps of leaves gathered into masses,
+// the lower ones laid over the upper so each mass shows its lit tops.
 void canopy(image &img, int bottom, uint32_t seed, float dark)
 {
-    for (int y = 0; y < bottom + 24; ++y)
-        for (int x = 0; x < SCENE_W; ++x) {
-            float n = fractal_noise(float(x) / 16.0f, float(y) / 10.0f, seed, 4);
-            float reach = float(bottom - y) / 28.0f;
-            if (n + reach * 0.45f < 0.56f) continue;
-            float lit = fractal_noise(float(x) / 4.0f, float(y) / 4.0f, seed + 3, 2);
-            float level = 1.0f + lit * 9.0f - float(y) / float(bottom + 24) * 3.0f - dark - float(x) / 160.0f;
-            img.set(x, y, ramp_dithered(pal::FOLIAGE, level, x, y));
+    struct clump { float x, y, r; };
+    std::vector<clump> clumps;
+    for (int mass = 0; mass < 9; ++mass) {
+        float mx = float(mass) * 40.0f - 12.0f + hash_unit(mass, 0, seed) * 24.0f;
+        float my = float(bottom) * (0.35f + hash_unit(mass, 1, seed) * 0.5f);
+        for (int k = 0; k < 6; ++k) {
+            float a = hash_unit(mass, 10 + k, seed) * 6.2832f, spread = 4.0f + hash_unit(mass, 20 + k, seed) * 12.0f;
+            clumps.push_back({mx + std::cos(a) * spread * 1.4f, my + std::sin(a) * spread * 0.7f,
+                              6.0f + hash_unit(mass, 30 + k, seed) * 6.0f});
         }
+    }
+    // A band of dark foliage along the top, so the sky never shows there.
+    for (int y = 0; y < bottom / 3; ++y)
+        for (int x = 0; x < SCENE_W; ++x) img.set(x, y, uint8_t(pal::ramp(pal::FOLIAGE, dark > 1.0f ? 1 : 2)));
+    std::sort(clumps.begin(), clumps.end(), [](const clump &a, const clump &b) { return a.y < b.y; });
+    uint32_t n = 0;
+    for (const clump &c : clumps) leaf_clump(img, c.x, c.y, c.r, dark, seed + 100 + n++);
 }
 
 void sunbeams(image &img)

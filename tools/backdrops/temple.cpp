@@ -14,7 +14,9 @@
 namespace {
 
 constexpr int HORIZON = 168;          // where the far land meets the sky
-constexpr float SUN_X = 232.0f, SUN_Y = 130.0f;
+// The sun sits in a cell's upper right corner, half behind the frame, so
+// its round disc never reads as a piece in the middle of a cell.
+constexpr float SUN_X = 244.0f, SUN_Y = 114.0f;
 constexpr int EAVE_BOTTOM = 30;
 constexpr int RAIL_TOP = 178;
 const rgb_f LANTERN_LIGHT = {63, 40, 12};

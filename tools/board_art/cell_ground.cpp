@@ -13,6 +13,20 @@ image make_cell_ground()
     for (int y = 0; y < QUADRANT_H; ++y)
         for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, stone_joint(x, y));
     paint_stone_block(img, 0, 0, QUADRANT_W - 2, QUADRANT_H - 2, 0.2f, 601);
+    // The block sits sunk in the board's opening, so its bevel is the other
+    // way round from a raised block's: shaded along the top and left, where
+    // the opening's edge hides the light, and lit along the bottom and
+    // right.
+    for (int y = 0; y < QUADRANT_H - 1; ++y)
+        for (int x = 0; x < QUADRANT_W - 1; ++x) {
+            int from_right = QUADRANT_W - 2 - x, from_bottom = QUADRANT_H - 2 - y;
+            float level = -1.0f;
+            if (y == 0 || x == 0) level = 1.5f;
+            else if (y == 1 || x == 1) level = 3.0f;
+            else if (from_bottom == 0 || from_right == 0) level = 11.0f;
+            else if (from_bottom == 1 || from_right == 1) level = 8.0f;
+            if (level >= 0) img.set(x, y, ramp_dithered(pal::STONE, level, x, y));
+        }
     // The socket: a round hollow cut into the block. The light from the
     // upper left falls on its far (lower right) wall; its near wall and the
     // floor under it lie in shadow, and the floor is darkest in the middle.

@@ -59,19 +59,17 @@ void draw_cut_diamond(image &img, float cx, float cy, float r)
             float dx = float(x) + 0.5f - cx, dy = float(y) + 0.5f - cy;
             float d = std::fabs(dx) + std::fabs(dy);
             if (d > r) continue;
-            float level;
-            if (d < table) {
-                level = 11.0f - (dx + dy) / r * 3.0f;
-            } else {
-                // Four sloping facets, each lit by how it faces the light.
-                bool left = dx < 0, top = dy < 0;
-                // Kept bright enough that the shaded lower right facet still
-                // stands out from the dark cell ground.
-                float face = (left ? 0.7f : -0.4f) + (top ? 0.8f : -0.5f);
-                float across = (d - table) / (r - table);
-                level = 9.0f + face * 2.2f - across * 0.8f;
-            }
-            uint8_t c = ramp_dithered(pal::BLUE, level, x, y);
+            // Flat facets, one tone each, as cut glass shows them: the table
+            // and the four sloping facets, brightest where they face the
+            // light. The lower right one is kept bright enough to stand out
+            // from the dark cell ground.
+            bool left = dx < 0, top = dy < 0;
+            float level = d < table ? 10.0f
+                          : left && top ? 13.0f
+                          : top       ? 9.0f
+                          : left      ? 7.0f
+                                      : 5.0f;
+            uint8_t c = uint8_t(pal::ramp(pal::BLUE, int(level)));
             if (d > r - 1.3f * edge) c = uint8_t(pal::ramp(pal::BLUE, dx < 0 || dy < 0 ? 3 : 6));
             // Facet edges catch the light.
             if (std::fabs(std::fabs(dx) - std::fabs(dy)) < 0.8f * edge && d >= table && d <= r - 1.3f * edge)

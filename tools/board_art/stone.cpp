@@ -5,7 +5,7 @@
 
 #include "paint/paint.h"
 
-void paint_stone_block(image &img, int x0, int y0, int x1, int y1, float tone, uint32_t seed)
+void paint_stone_block(image &img, int x0, int y0, int x1, int y1, float tone, uint32_t seed, pal::ramp_name ramp)
 {
     int w = x1 - x0 + 1, h = y1 - y0 + 1;
     for (int y = y0; y <= y1; ++y)
@@ -29,7 +29,7 @@ void paint_stone_block(image &img, int x0, int y0, int x1, int y1, float tone, u
             else if (left) level = 10.0f + grain;
             else if (fy == 1 || fx == 1) level += 1.6f;
             else if (fy == h - 2 || fx == w - 2) level -= 1.3f;
-            img.set(x, y, ramp_dithered(pal::STONE, std::clamp(level, 0.0f, 15.0f), x, y));
+            img.set(x, y, ramp_dithered(ramp, std::clamp(level, 0.0f, 15.0f), x, y));
         }
 }
 

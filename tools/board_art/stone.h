@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "assets.h"
+#include "palette.h"
 
 // The level of the stone ramp a block's face sits at before grain and light.
 constexpr float STONE_FACE_LEVEL = 6.0f;
@@ -15,7 +16,9 @@ constexpr float STONE_FACE_LEVEL = 6.0f;
 // light, its top and left edges catching the light and its bottom and right
 // edges in shadow. `tone` shifts the whole face up or down the ramp so
 // neighbouring blocks differ; `seed` picks its grain.
-void paint_stone_block(image &img, int x0, int y0, int x1, int y1, float tone, uint32_t seed);
+// `ramp` is the stone's colour: the frame's blue-grey unless given.
+void paint_stone_block(image &img, int x0, int y0, int x1, int y1, float tone, uint32_t seed,
+                       pal::ramp_name ramp = pal::STONE);
 
 // The colour of a mortar joint between blocks at a pixel.
 uint8_t stone_joint(int x, int y);

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The wall pictures: one wall of small blocks of the frame's stone, in
-// three stages of wear. Each picture fills a quadrant and the four
+// The wall pictures: one wall of small blocks of a warm sandstone, each
+// block outlined in dark joints so a walled cell stands apart from the
+// blue-grey frame around it, in three stages of wear. Each picture fills a quadrant and the four
 // quadrants of a cell join into one wall, so the courses and joints repeat
 // every 32 x 31 pixels. As the wall soaks up pieces it cracks, its blocks
 // lose corners and then fall out, and at the last stage dust and crumbs lie
-// at its foot. The damage has colours of its own: fresh breaks and dust in
-// the pale warm tone of unweathered stone, dark holes and splits.
+// at its foot. The damage has colours of its own: fresh breaks and rubble in
+// the pale tone of unweathered stone, dark holes and splits.
 #include <algorithm>
 #include <cmath>
 
@@ -83,21 +84,24 @@ void draw_crack(image &img, const crack &c)
         int x = int(std::lround(float(c.x0) + float(c.x1 - c.x0) * t + jitter * 0.7f));
         int y = int(std::lround(float(c.y0) + float(c.y1 - c.y0) * t - jitter * 0.7f));
         img.set(x, y, uint8_t(pal::SHADOW));
-        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::STONE, 6)));
+        if (y + 1 < img.h) img.set(x, y + 1, uint8_t(pal::ramp(pal::SAND, 6)));
     }
 }
 
-// Dust and crumbs piled low along the foot of the wall.
-void dust_at_foot(image &img)
+// Rubble fallen to the foot of the wall: a low line of broken stones, each
+// lit on top and outlined dark, with grit between them.
+void rubble_at_foot(image &img)
 {
     for (int x = 0; x < QUADRANT_W; ++x) {
-        float mound = 2.0f + 2.5f * fractal_noise(float(x) / 6.0f, 0.5f, 91, 2, 6, 0);
-        for (int y = QUADRANT_H - 1; y >= QUADRANT_H - int(mound); --y) {
-            float level = 9.0f + float(QUADRANT_H - 1 - y) * 0.8f - float(x) * 0.05f;
-            uint8_t c = ramp_dithered(pal::SAND, level - 2.0f, x, y);
-            if (hash_unit(x, y, 92) < 0.18f) c = uint8_t(pal::ramp(pal::STONE, 4));  // crumbs of stone
+        int height = 2 + int(hash_unit(x / 3, 0, 91) * 2.0f);
+        for (int y = QUADRANT_H - 1; y >= QUADRANT_H - height; --y) {
+            bool top = y == QUADRANT_H - height;
+            bool edge = (x % 3 == 2 && hash_unit(x / 3, 1, 92) < 0.6f);
+            uint8_t c = top ? uint8_t(pal::ramp(pal::SAND, 12)) : ramp_dithered(pal::SAND, 8.5f, x, y);
+            if (edge) c = uint8_t(pal::ramp(pal::WOOD, 3));
             img.set(x, y, c);
         }
+        if (hash_unit(x, 2, 93) < 0.3f) img.set(x, QUADRANT_H - height - 1, uint8_t(pal::ramp(pal::SAND, 10)));
     }
 }
 
@@ -107,7 +111,7 @@ image make_wall(int hits_left)
 {
     image img(QUADRANT_W, QUADRANT_H);
     for (int y = 0; y < QUADRANT_H; ++y)
-        for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, stone_joint(x, y));
+        for (int x = 0; x < QUADRANT_W; ++x) img.set(x, y, uint8_t(pal::SHADOW));
     // Every block whose face shows in the quadrant, including the ones cut
     // by its left and right edges: those continue in the next quadrant,
     // which paints the same block from the same column and tone.
@@ -115,10 +119,11 @@ image make_wall(int hits_left)
         int offset = (course % 2) ? BRICK_W / 2 : 0;
         for (int left = -offset; left < QUADRANT_W; left += BRICK_W) {
             int column = ((left + offset) / BRICK_W) % (QUADRANT_W / BRICK_W);
-            // Darker than the frame, so a walled cell reads as filled in.
-            float tone = hash_unit(course, column, 21) * 2.0f - 2.6f - (hits_left <= 2 ? 0.4f * float(3 - hits_left) : 0.0f);
+            // Darker than the frame's lit faces, so a walled cell reads as
+            // filled in; worn walls darken further.
+            float tone = hash_unit(course, column, 21) * 2.0f - 2.2f - (hits_left <= 2 ? 0.4f * float(3 - hits_left) : 0.0f);
             paint_stone_block(img, left + 1, COURSE_TOP[course] + 1, left + BRICK_W - 1, COURSE_TOP[course + 1] - 1, tone,
-                              700 + uint32_t(course * 4 + column));
+                              700 + uint32_t(course * 4 + column), pal::SAND);
         }
     }
     for (int y = 0; y < QUADRANT_H; ++y)
@@ -141,7 +146,7 @@ image make_wall(int hits_left)
             }
             if (chipped(b, fx, fy, hits_left)) {
                 // A fresh break: the pale warm stone under the weathered face.
-                img.set(x, y, ramp_dithered(pal::SAND, 7.5f - float(fx + fy) * 0.6f, x, y));
+                img.set(x, y, ramp_dithered(pal::SAND, 9.5f - float(fx + fy) * 0.8f, x, y));
                 continue;
             }
             // Worn walls darken with soot and pits.
@@ -150,6 +155,6 @@ image make_wall(int hits_left)
         }
     for (const crack &c : CRACKS)
         if (hits_left <= c.stage) draw_crack(img, c);
-    if (hits_left == 1) dust_at_foot(img);
+    if (hits_left == 1) rubble_at_foot(img);
     return img;
 }

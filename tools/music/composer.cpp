@@ -197,6 +197,42 @@ std::vector<int> chord_keys(const std::string &name, int low_key)
     return keys;
 }
 
+// ---- expression ----
+
+void add_lead_expression(instrument_part &part, uint32_t seed)
+{
+    const int swell_steps = 4, bend_steps = 4, semitone = 4096;
+    std::vector<note> sorted = part.notes;
+    std::sort(sorted.begin(), sorted.end(), [](const note &a, const note &b) { return a.tick < b.tick; });
+    auto volume_at = [&](int percent) { return std::clamp(part.volume * percent / 100, 0, 127); };
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        const note &n = sorted[i];
+        if (n.length < ticks_per_quarter) continue;
+        uint32_t pick = (seed * 2654435761u) ^ (uint32_t(n.tick) * 40503u) ^ uint32_t(n.key);
+        pick ^= pick >> 15;
+        pick *= 2246822519u;
+        pick ^= pick >> 13;
+        int swell = n.length / 2;
+        for (int k = 0; k < swell_steps; ++k)
+            part.events.push_back({channel_event::CONTROLLER, n.tick + swell * k / swell_steps, 7,
+                                   volume_at(84 + 16 * k / (swell_steps - 1))});
+        int glide = std::min(ticks_per_step, n.length / 4);
+        bool free_after = i + 1 == sorted.size() || sorted[i + 1].tick >= n.tick + n.length + ticks_per_quarter;
+        if (pick % 4 == 0) {
+            // A scoop: the note starts a semitone flat and slides up to pitch.
+            for (int k = 0; k <= bend_steps; ++k)
+                part.events.push_back({channel_event::BEND, n.tick + glide * k / bend_steps, 0,
+                                       -semitone + semitone * k / bend_steps});
+        } else if (pick % 4 == 1 && free_after) {
+            // A fall: the note drops a semitone as it ends, before a rest.
+            int start = n.tick + n.length - glide;
+            for (int k = 1; k <= bend_steps; ++k)
+                part.events.push_back({channel_event::BEND, start + glide * k / bend_steps, 0, -semitone * k / bend_steps});
+            part.events.push_back({channel_event::BEND, n.tick + n.length, 0, 0});
+        }
+    }
+}
+
 // ---- writing tracks ----
 
 static void put_number(std::vector<uint8_t> &out, uint32_t value)
@@ -253,6 +289,15 @@ midi_song make_song(int beats_per_minute, const std::vector<instrument_part> &pa
             {0, 1, {uint8_t(0xb0 | ch), 10, uint8_t(part.pan)}},
         };
         if (part.channel != drum_channel) track.push_back({0, 1, {uint8_t(0xc0 | ch), uint8_t(part.program)}});
+        for (const channel_event &e : part.events) {
+            if (e.tick >= length) continue;
+            if (e.kind == channel_event::CONTROLLER) {
+                track.push_back({e.tick, 1, {uint8_t(0xb0 | ch), uint8_t(e.number), uint8_t(std::clamp(e.value, 0, 127))}});
+            } else {
+                int v = std::clamp(e.value + 8192, 0, 16383);
+                track.push_back({e.tick, 1, {uint8_t(0xe0 | ch), uint8_t(v & 0x7f), uint8_t(v >> 7)}});
+            }
+        }
         for (const note &n : part.notes) {
             if (n.tick >= length) continue;
             int end = std::min(n.tick + n.length, length);

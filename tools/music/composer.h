@@ -21,6 +21,13 @@ struct note {
     int tick = 0, length = 0, key = 60, velocity = 100;
 };
 
+// A channel message other than a note: a controller change or a pitch
+// bend (value -8192..8191, two semitones either way).
+struct channel_event {
+    enum kind_name { CONTROLLER, BEND } kind = CONTROLLER;
+    int tick = 0, number = 0, value = 0;
+};
+
 // One instrument on one MIDI channel. `program` is the General MIDI
 // program counted from 0; the drum channel ignores it.
 struct instrument_part {
@@ -29,6 +36,7 @@ struct instrument_part {
     int volume = 100;   // controller 7
     int pan = 64;       // controller 10
     std::vector<note> notes;
+    std::vector<channel_event> events;
 };
 
 instrument_part make_part(int channel, int program, int volume = 100, int pan = 64);
@@ -70,6 +78,14 @@ int chord_root(const std::string &name, int low_key);
 // pseudo-random sequence from `seed`, so repeated patterns sound played
 // rather than stamped. The same seed gives the same song.
 void vary_velocities(instrument_part &part, int amount, uint32_t seed);
+
+// Plays a lead part as a player would: its long notes swell (the channel
+// volume rises from a little under the part's volume to it over the first
+// half of the note), and a few of them are scooped into from a semitone
+// below or fall off a semitone at their end, the notes picked by a fixed
+// pseudo-random sequence from `seed`. Only for parts that play one note at
+// a time, as a bend moves the whole channel.
+void add_lead_expression(instrument_part &part, uint32_t seed);
 
 // A song of the given tempo: a conductor track (tempo, 4/4) and one track
 // per part, every track ending exactly at `length` ticks. Notes are cut so

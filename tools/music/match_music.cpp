@@ -209,6 +209,10 @@ midi_song make_match_music()
     vary_velocities(b.power, 6, 42);
     vary_velocities(b.chug, 8, 43);
     vary_velocities(b.bass, 5, 44);
+    add_lead_expression(b.lead, 51);
+    add_lead_expression(b.verse_lead, 52);
+    add_lead_expression(b.chorus_lead, 53);
+    add_lead_expression(b.solo_lead, 54);
 
     std::vector<instrument_part> parts = {b.lead,  b.brass, b.power,      b.chug,       b.bass,
                                           b.strings, b.drums, b.verse_lead, b.chorus_lead, b.solo_lead};

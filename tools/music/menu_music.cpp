@@ -115,6 +115,7 @@ midi_song make_menu_music()
     vary_velocities(drums, 8, 11);
     vary_velocities(keys, 6, 12);
     vary_velocities(bass, 5, 13);
+    add_lead_expression(lead, 14);
 
     return make_song(120, {lead, bells, keys, bass, pad, drums}, bars * ticks_per_bar);
 }

@@ -103,6 +103,7 @@ midi_song make_select_music()
     vary_velocities(drums, 8, 21);
     vary_velocities(guitar, 6, 22);
     vary_velocities(bass, 5, 23);
+    add_lead_expression(lead, 24);
 
     return make_song(150, {lead, guitar, bass, drums}, bars * ticks_per_bar);
 }

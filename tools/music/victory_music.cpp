@@ -53,5 +53,6 @@ midi_song make_victory_music()
     add_chord(strings, cut, 2 * ticks_per_quarter, chord_keys("C", note_key("C4")), 100);
     add_note(trumpet, cut, 2 * ticks_per_quarter, note_key("C5"), 116);
 
+    add_lead_expression(trumpet, 31);
     return make_song(120, {trumpet, brass, strings, timpani, drums}, end);
 }

@@ -69,17 +69,26 @@ void draw_card_frame(image &card, int outer, int middle, int inner)
             if (is_cut_corner(x, y)) card.set(x, y, 0);
 }
 
-// The bust on the card: the head's centre at HEAD_Y, a little behind the
-// middle so the face has room, clipped to the inside of the frame.
-void place_bust(image &card, const image &figure, const figure_marks &marks, int side)
+// The bust on the card: the head's centre at head_y, a little behind the
+// middle so the face has room, clipped to the inside of the frame. A rim
+// of light in `rim` runs down the bust's back edge, where the glow behind
+// it catches the outline and lifts it off the background.
+void place_bust(image &card, const image &figure, const figure_marks &marks, int side, int head_y, int rim)
 {
     int head_x = CARD_W / 2 + (side == 1 ? -4 : 3);
-    int x0 = head_x - (side == 1 ? marks.head_x : figure.w - 1 - marks.head_x), y0 = HEAD_Y - marks.head_y;
+    int x0 = head_x - (side == 1 ? marks.head_x : figure.w - 1 - marks.head_x), y0 = head_y - marks.head_y;
+    auto source = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= figure.w || y >= figure.h) return 0;
+        return int(figure.at(side == 1 ? x : figure.w - 1 - x, y));
+    };
+    const int back = side == 1 ? -1 : 1;  // the side of the bust away from the face
     for (int y = 0; y < figure.h; ++y)
         for (int x = 0; x < figure.w; ++x) {
-            int c = figure.at(side == 1 ? x : figure.w - 1 - x, y), cx = x0 + x, cy = y0 + y;
-            if (c != 0 && cx >= 3 && cy >= 3 && cx < CARD_W - 3 && cy < CARD_H - 3)
-                card.set(cx, cy, uint8_t(c));
+            int c = source(x, y), cx = x0 + x, cy = y0 + y;
+            if (c == 0 || cx < 3 || cy < 3 || cx >= CARD_W - 3 || cy >= CARD_H - 3) continue;
+            // The outline pixel itself stays; the one inside it takes the rim.
+            bool rim_here = source(x + back, y) != 0 && source(x + 2 * back, y) == 0 && source(x, y - 1) != 0;
+            card.set(cx, cy, uint8_t(rim_here ? rim : c));
         }
 }
 
@@ -98,7 +107,9 @@ void draw_bust(image &card, int character, int side, bool chosen)
     figure_marks marks;
     image figure = draw_figure(bust_build(character, d.build), d.look, p, HEAD_RADIUS / USUAL_HEAD_R, &marks,
                                side == 1 ? LIGHT_FROM_BEHIND : LIGHT_FROM_FRONT);
-    place_bust(card, figure, marks, side);
+    // Once chosen, the bust sits lower so the raised fist stays on the card.
+    place_bust(card, figure, marks, side, chosen ? HEAD_Y + 14 : HEAD_Y,
+               chosen ? pal::WHITE : pal::ramp(d.emblem, 13));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A piece set down: a wooden knock. A few damped modes of a small hardwood
-// block, the higher ones dying first as they do in wood, each bending a
-// little down in pitch as the strike lets go; a dull contact tap on top.
-// Nothing is left ringing after 80 ms.
+// A piece set down: a glass gem meeting stone. A few bright, inharmonic
+// partials of a small glass body ring briefly over a short, dull contact
+// click; the upper partials die first, and nothing is left ringing after
+// 90 ms.
 #include <algorithm>
 #include <cmath>
 
@@ -11,29 +11,37 @@
 sound_sample make_place_sound()
 {
     wave w = make_wave(0.12);
-    // Mode frequency, half-life in seconds and level: the block's body, its
-    // main "tock", and two short upper modes.
+    // Partial frequency, half-life in seconds and level: the ratios of a
+    // small glass bead (about 1 : 2.32 : 4.25 : 6.63), each a little
+    // detuned pair so it shimmers instead of beeping.
     const struct {
         double hz, half_life, level;
-    } modes[] = {{210, 0.012, 0.45}, {780, 0.010, 1.0}, {1930, 0.004, 0.35}, {3350, 0.002, 0.12}};
-    for (const auto &m : modes) {
-        double phase = 0;
-        for (size_t i = 0; i < w.size(); i++) {
-            double t = wave_time(int(i));
-            phase += m.hz * (1 + 0.06 * std::exp(-t / 0.004)) / effect_rate;
-            w[i] += m.level * std::sin(2 * M_PI * phase) * attack_decay(t, 0.0006, m.half_life);
+    } partials[] = {{1320, 0.02, 1.0}, {3060, 0.013, 0.8}, {5610, 0.007, 0.4}, {8750, 0.004, 0.2}};
+    for (const auto &p : partials) {
+        for (double detune : {1.0, 1.0045}) {
+            double phase = 0;
+            for (size_t i = 0; i < w.size(); i++) {
+                double t = wave_time(int(i));
+                phase += p.hz * detune / effect_rate;
+                w[i] += 0.5 * p.level * std::sin(2 * M_PI * phase) * attack_decay(t, 0.0004, p.half_life);
+            }
         }
     }
-    wave tap = make_wave(0.12);
+    // The contact: a short low knock of the stone under the gem.
     noise_source noise{777};
-    for (size_t i = 0; i < tap.size(); i++) tap[i] = next_noise(noise) * attack_decay(wave_time(int(i)), 0.0003, 0.001);
-    low_pass(tap, 2500);
-    for (size_t i = 0; i < w.size(); i++) w[i] += 0.5 * tap[i];
-    // Rounding the first peaks off gives the knock body at the same peak.
+    wave knock = make_wave(0.12);
+    for (size_t i = 0; i < knock.size(); i++) {
+        double t = wave_time(int(i));
+        knock[i] = (0.6 * std::sin(2 * M_PI * 240 * t) + 0.4 * next_noise(noise)) * attack_decay(t, 0.0003, 0.004);
+    }
+    low_pass(knock, 1800);
+    for (size_t i = 0; i < w.size(); i++) w[i] += 0.7 * knock[i];
+    // The first few peaks of the glass stand far above the rest; a limiter
+    // takes them down so the set-down is as loud as before at the same peak.
     double peak = 0;
     for (double x : w) peak = std::max(peak, std::fabs(x));
     for (double &x : w) x /= peak;
-    soft_clip(w, 2.0);
+    limit(w, 0.5, 0.001, 0.02);
     fade_out_tail(w, 0.03);
     return to_sample(w, 0.8);
 }

@@ -107,6 +107,40 @@ void soft_clip(wave &w, double drive)
     for (double &x : w) x = std::tanh(drive * x) / drive;
 }
 
+void limit(wave &w, double ceiling, double lookahead, double release)
+{
+    if (w.empty()) return;
+    size_t ahead = std::max<size_t>(1, size_t(lookahead * effect_rate));
+    size_t n = w.size();
+    // The gain each sample needs, then the least of it over the look-ahead.
+    std::vector<double> need(n), target(n);
+    for (size_t i = 0; i < n; ++i) need[i] = std::fabs(w[i]) > ceiling ? ceiling / std::fabs(w[i]) : 1.0;
+    for (size_t i = 0; i < n; ++i) {
+        double least = 1.0;
+        for (size_t j = i; j < std::min(n, i + ahead + 1); ++j) least = std::min(least, need[j]);
+        target[i] = least;
+    }
+    // Down at once, back up slowly; never above the target, so never
+    // above the needed gain at a peak.
+    double back = 1.0 - std::pow(0.5, 1.0 / (release * effect_rate));
+    std::vector<double> envelope(n);
+    double e = 1.0;
+    for (size_t i = 0; i < n; ++i) {
+        e = target[i] < e ? target[i] : e + (target[i] - e) * back;
+        envelope[i] = e;
+    }
+    // A moving average over the look-ahead smooths the turn-down into a
+    // ramp; every value it averages at a peak lies at or under the peak's
+    // own need, so the peak still ends at the ceiling.
+    double sum = 0;
+    for (size_t i = 0; i < n; ++i) {
+        sum += envelope[i];
+        if (i >= ahead) sum -= envelope[i - ahead];
+        size_t count = std::min(i + 1, ahead);
+        w[i] *= sum / double(count);
+    }
+}
+
 sound_sample to_sample(const wave &w, double peak)
 {
     double top = 0;

@@ -44,6 +44,12 @@ void high_shelf(wave &w, double corner, double db);
 // quiet signal keeps its level. Rounds peaks off instead of cutting them.
 void soft_clip(wave &w, double drive);
 
+// A look-ahead peak limiter: turns the gain down just before any peak
+// above `ceiling` so that no sample exceeds it, and lets the gain come back
+// with the given release half-life. Unlike a clipper it leaves the wave's
+// shape alone, so it adds no hash above the voice.
+void limit(wave &w, double ceiling, double lookahead = 0.003, double release = 0.05);
+
 // Scales the wave so its largest magnitude is `peak` of full scale and
 // rounds it to a 16-bit mono sample at effect_rate.
 sound_sample to_sample(const wave &w, double peak = 0.95);
