@@ -5,17 +5,20 @@ kirr_arena, and a figure per pair.  Nothing here passes or fails.
 
     bench/arena.py [--games N] [--seed S] [--jobs J] [--arena PATH] [--same]
     bench/arena.py --expert [--games N] [--engine-games M] [--hard-engine]
-                   [--expert-nodes K] [--against LEVEL ...]
+                   [--expert-nodes K] [--against LEVEL ...] [--rival-games R]
+    bench/arena.py --pair A B [--games N]
 
 Each pair of the levels Random to Hard plays N games (400 by default), the
 higher level as A, sides alternating; --same adds each level against
 itself, whose think times are that level's alone.  --expert gives instead
 the table of Expert against every other level (N games each) and against
 the sparring engine given Expert's time a move and four times that (M
-games each); --hard-engine adds Hard against the engine at Hard's own
+games each), and the same against the rival alpha-beta engine (R games
+each, 40 by default); --hard-engine adds Hard against the engine at Hard's own
 mean time; --expert-nodes has Expert count K boards a move instead of
 its clock, so that a table repeats exactly; --against keeps only the
-rows against the levels named (numbers 0 to 3).  Columns "A 1st" and
+rows against the levels named (numbers 0 to 3).  --pair plays one row of
+any two kirr_arena sides by name, such as "4 rival:1000" or "3 rival:21".  Columns "A 1st" and
 "A 2nd" give A's wins in the games it opened and in those it answered.
 Think times in an
 Expert row are Expert's own.  The think times are CPU milliseconds of one search, as
@@ -41,7 +44,11 @@ def name(side):
     """A row's name for a level number or a kirr_arena side."""
     if isinstance(side, int):
         return LEVELS[side]
-    return "Engine %sms" % side.split(":")[1] if side.startswith("engine:") else side
+    if side.startswith("engine:"):
+        return "Engine %sms" % side.split(":")[1]
+    if side.startswith("rival:"):
+        return "Rival %sms" % side.split(":")[1]
+    return side
 
 
 def play_pair(arena, a, b, games, seed):
@@ -68,6 +75,8 @@ def main():
     parser.add_argument("--same", action="store_true", help="also each level against itself")
     parser.add_argument("--expert", action="store_true", help="Expert against every level and the engine")
     parser.add_argument("--engine-games", type=int, default=40)
+    parser.add_argument("--rival-games", type=int, default=40)
+    parser.add_argument("--pair", nargs=2, metavar=("A", "B"), help="one row: any two kirr_arena sides")
     parser.add_argument("--hard-engine", action="store_true", help="also Hard against the engine")
     parser.add_argument("--expert-nodes", type=int, default=0, help="Expert counts boards, not time")
     parser.add_argument("--against", type=int, nargs="+", choices=range(EXPERT),
@@ -75,11 +84,14 @@ def main():
     parser.add_argument("--arena", default=os.path.join(os.path.dirname(HERE), "build", "game", "kirr_arena"))
     options = parser.parse_args()
 
-    if options.expert:
+    if options.pair:
+        pairs = [(options.pair[0], options.pair[1], options.games)]
+    elif options.expert:
         expert = "%d@%d" % (EXPERT, options.expert_nodes) if options.expert_nodes > 0 else EXPERT
         pairs = [(expert, b, options.games) for b in (options.against or range(EXPERT))]
         if not options.against:
             pairs += [(expert, "engine:%d" % ms, options.engine_games) for ms in (EXPERT_MS, 4 * EXPERT_MS)]
+            pairs += [(expert, "rival:%d" % ms, options.rival_games) for ms in (EXPERT_MS, 4 * EXPERT_MS)]
         if options.hard_engine:
             pairs.append((3, "engine:%d" % HARD_MS, options.engine_games))
     else:
@@ -102,7 +114,7 @@ def main():
             wins_a = int(value(result, "A"))
             # Against a weaker level or the engine, A's own think times.
             median, longest = value(details, "think-median-ms"), value(result, "think-max-ms")
-            if options.expert:
+            if options.expert or options.pair:
                 median, longest = value(details, "A-median-ms"), value(details, "A-max-ms")
             # The median depth the Expert finished, when A is the Expert.
             depth = value(side_a, "depth-median") if "depth-median" in side_a.split() else "-"

@@ -5,7 +5,13 @@
 //
 // A side is a level, 0 to 4; "4@N" is the Expert counting N boards a move
 // instead of its clock, so that its games repeat exactly; "engine:MS" is
-// the sparring engine (bench/sparring.cpp) thinking MS milliseconds a move.
+// the sparring engine (bench/sparring.cpp) thinking MS milliseconds a move;
+// "rival:MS" the rival alpha-beta engine (bench/rival.cpp) thinking MS
+// milliseconds a move, "rival@N" the rival playing N boards a move. The
+// rival keeps its table from move to move within a game, and so does the
+// Expert. An Expert side takes options after commas: ",t2" two threads,
+// ",wall" the wall clock, ",nobook" no opening book, ",forget" a fresh
+// table each move, ",w=16/0/2/6/2/12" other evaluation weights.
 // Plays GAMES matches on the game's own rules, without a window or sound,
 // A as player 1 in the even-numbered games and as player 2 in the odd
 // ones, every number both sides draw (the searching levels', the engine's
@@ -13,8 +19,8 @@
 // SEED. A match that has not ended after 300 moves counts as unfinished.
 // Clocks and think times are the CPU time of this thread, so a busy machine
 // slows the games down but changes neither side's play. Think times are
-// those of the searching levels (1 to 4), not of the random level nor of
-// the engine. The last line is
+// those of the searching levels (1 to 4) and of the rival, not of the
+// random level nor of the engine. The last line is
 //
 //     wins A <n> B <n> unfinished <n> think-mean-ms <x> think-max-ms <y>
 //
@@ -32,6 +38,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,11 +46,13 @@
 #include "rules/expert.h"
 #include "rules/rules.h"
 #include "session/players.h"
+#include "rival.h"
 #include "sparring.h"
 
 namespace {
 
 constexpr int MOVE_CAP = 300;
+constexpr int ENGINE = -1, RIVAL = -2;
 
 double thread_cpu_ms()
 {
@@ -59,9 +68,18 @@ double wall_ms()
 
 // One side of the arena.
 struct side {
-    int level = 0;          // 0..4, or -1 for the engine
-    long expert_nodes = 0;  // the Expert on a node budget
-    int engine_ms = 0;
+    int level = 0;          // 0..4, -1 for the engine, -2 for the rival
+    long expert_nodes = 0;  // the Expert (or the rival) on a node budget
+    int engine_ms = 0;      // the engine's or the rival's time a move
+    std::shared_ptr<rival_table> table;
+    // The Expert's options, after commas: "t2" two threads, "wall" the wall
+    // clock instead of the thread's CPU time, "nobook" no opening book, "ms=N"
+    // its time a move,
+    // "forget" a fresh table every move, "w=A/B/C/D/E/F" other weights.
+    int threads = 1, think_ms = EXPERT_THINK_MS;
+    bool wall_clock = false, use_book = true, keep_table = true;
+    expert_weights weights = EXPERT_WEIGHTS;
+    std::shared_ptr<expert_memory> memory;
     std::vector<double> cpu_ms;
     long boards = 0;
     std::vector<double> depths;  // the Expert's last finished depth, each move
@@ -79,13 +97,24 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
     double cpu = thread_cpu_ms(), wall = wall_ms();
     board_move move;
     long boards = 0;
-    if (s.level < 0) {
+    if (s.level == RIVAL) {
+        std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
+        rival_result found = rival_move(b, player, s.engine_ms, s.expert_nodes, thread_cpu_ms, seed, *s.table);
+        move = found.move;
+        boards = found.nodes;
+        s.depths.push_back(found.depth);
+    } else if (s.level < 0) {
         std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
         move = sparring_move(b, player, s.engine_ms, thread_cpu_ms, seed).move;
     } else if (s.level == EXPERT_LEVEL) {
         expert_budget budget;
         budget.node_limit = s.expert_nodes;
-        budget.clock_ms = thread_cpu_ms;
+        budget.clock_ms = s.wall_clock ? wall_ms : thread_cpu_ms;
+        budget.threads = s.threads;
+        budget.think_ms = s.think_ms;
+        budget.use_book = s.use_book;
+        budget.weights = &s.weights;
+        budget.memory = s.keep_table ? s.memory.get() : nullptr;
         expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
         move = found.move;
         boards = found.nodes;
@@ -95,7 +124,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         move = found.move;
         boards = found.nodes;
     }
-    if (s.level > 0) {
+    if (s.level > 0 || s.level == RIVAL) {
         double spent = thread_cpu_ms() - cpu;
         s.cpu_ms.push_back(spent);
         times.cpu_ms.push_back(spent);
@@ -111,6 +140,9 @@ int play_arena_match(side *sides[3], think_times &times, move_random &r)
 {
     board_state b;
     empty_board(b);
+    for (int p = 1; p <= 2; ++p)
+        if (sides[p]->level == RIVAL) sides[p]->table = new_rival_table();
+        else if (sides[p]->level == EXPERT_LEVEL) sides[p]->memory = new_expert_memory();
     int player = 1;
     for (int moves = 0; moves < MOVE_CAP; ++moves) {
         board_move move = side_move(*sides[player], b, player, times, r);
@@ -148,11 +180,38 @@ bool read_side(const char *text, side &s)
     long value;
     if (std::strncmp(text, "engine:", 7) == 0) {
         if (!read_number(text + 7, 1, 600000, value)) return false;
-        s.level = -1;
+        s.level = ENGINE;
         s.engine_ms = static_cast<int>(value);
         return true;
     }
+    if (std::strncmp(text, "rival:", 6) == 0 || std::strncmp(text, "rival@", 6) == 0) {
+        if (!read_number(text + 6, 1, 1000000000, value)) return false;
+        s.level = RIVAL;
+        if (text[5] == ':')
+            s.engine_ms = static_cast<int>(value);
+        else
+            s.expert_nodes = value;
+        return true;
+    }
     std::string level = text;
+    for (std::size_t comma; (comma = level.rfind(',')) != std::string::npos; level = level.substr(0, comma)) {
+        std::string option = level.substr(comma + 1);
+        if (option == "t2") s.threads = 2;
+        else if (option.rfind("ms=", 0) == 0) {
+            if (!read_number(option.c_str() + 3, 1, 600000, value)) return false;
+            s.think_ms = static_cast<int>(value);
+        }
+        else if (option == "wall") s.wall_clock = true;
+        else if (option == "nobook") s.use_book = false;
+        else if (option == "forget") s.keep_table = false;
+        else if (option.rfind("w=", 0) == 0) {
+            expert_weights &w = s.weights;
+            if (std::sscanf(option.c_str() + 2, "%d/%d/%d/%d/%d/%d", &w.pieces, &w.cells, &w.small_cells, &w.targets,
+                            &w.exposed, &w.walls) != 6)
+                return false;
+        } else
+            return false;
+    }
     std::size_t at = level.find('@');
     if (at != std::string::npos) {
         if (!read_number(level.substr(at + 1).c_str(), 1, 1000000000, s.expert_nodes)) return false;
@@ -172,7 +231,7 @@ int main(int argc, char **argv)
     long games = argc == 5 ? std::strtol(argv[3], nullptr, 10) : 0;
     if (argc != 5 || !read_side(argv[1], a) || !read_side(argv[2], b) || games <= 0) {
         std::fprintf(stderr,
-                     "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED  (levels 0 to %d, %d@NODES, engine:MS)\n",
+                     "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED  (levels 0 to %d, %d@NODES, engine:MS, rival:MS, rival@NODES)\n",
                      COMPUTER_LEVELS - 1, EXPERT_LEVEL);
         return 2;
     }
@@ -185,6 +244,10 @@ int main(int argc, char **argv)
         bool a_first = game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
         int winner = play_arena_match(sides, times, r);
+        // A line a game on the error stream, so that a long run cut short
+        // still tells what it played.
+        std::fprintf(stderr, "game %ld A-first %d winner %s\n", game + 1, a_first ? 1 : 0,
+                     winner == 0 ? "none" : (winner == 1) == a_first ? "A" : "B");
         a_first_games += a_first;
         a_first_wins += a_first && winner == 1;
         if (winner == 0)

@@ -2,10 +2,13 @@
 #include "rules/expert.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "rules/board_hash.h"
+#include "rules/opening_book.h"
 #include "rules/quick_play.h"
 
 namespace {
@@ -32,16 +35,6 @@ constexpr long CLOCK_EVERY = 128;
 // so the exact search is kept short.
 constexpr double SOLVER_SHARE = 0.2;
 constexpr int CROWDED = 10;
-// A new depth always starts while less than this share of the aim is
-// spent; later only when it is likely to end within the aim, judged by how
-// many times the last depth cost the one before it (within these bounds).
-constexpr double ALWAYS_DEEPEN_SHARE = 0.3;
-constexpr double LEAST_GROWTH = 2;
-constexpr double MOST_GROWTH = 8;
-// A depth cut short still tells whether the moves it reached beat the
-// last best: one is started while its likely end lies within this many
-// times the aim.
-constexpr double DEEPEN_REACH = 1.25;
 
 constexpr int TABLE_BITS = 18;
 enum bound_kind : std::uint8_t { NO_ENTRY, EXACT, LOWER, UPPER };
@@ -53,6 +46,56 @@ struct table_entry {
     std::uint8_t move;
 };
 
+// A slot of the table that two threads may read and write at once without
+// a lock: the entry's data packed in one word and the key stored exclusive-
+// or the data, so that a slot torn by two writers reads as another board's
+// and is ignored.
+struct table_slot {
+    std::atomic<std::uint64_t> check{0};
+    std::atomic<std::uint64_t> data{0};
+};
+
+std::uint64_t pack(const table_entry &e)
+{
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.value)) |
+           static_cast<std::uint64_t>(static_cast<std::uint8_t>(e.depth)) << 32 |
+           static_cast<std::uint64_t>(e.bound) << 40 | static_cast<std::uint64_t>(e.move) << 48;
+}
+
+table_entry unpack(std::uint64_t key, std::uint64_t data)
+{
+    return {key, static_cast<std::int32_t>(static_cast<std::uint32_t>(data)),
+            static_cast<std::int8_t>(static_cast<std::uint8_t>(data >> 32)), static_cast<std::uint8_t>(data >> 40),
+            static_cast<std::uint8_t>(data >> 48)};
+}
+
+}  // namespace
+
+struct expert_memory {
+    std::unique_ptr<table_slot[]> slots{new table_slot[std::size_t(1) << TABLE_BITS]};
+
+    table_slot &slot_of(std::uint64_t key) { return slots[key & ((std::size_t(1) << TABLE_BITS) - 1)]; }
+    // The entry for the key, or one with bound NO_ENTRY.
+    table_entry find(std::uint64_t key)
+    {
+        table_slot &slot = slot_of(key);
+        std::uint64_t data = slot.data.load(std::memory_order_relaxed);
+        if ((slot.check.load(std::memory_order_relaxed) ^ data) != key) return {key, 0, 0, NO_ENTRY, 0};
+        return unpack(key, data);
+    }
+    void store(const table_entry &e)
+    {
+        table_slot &slot = slot_of(e.key);
+        std::uint64_t data = pack(e);
+        slot.check.store(e.key ^ data, std::memory_order_relaxed);
+        slot.data.store(data, std::memory_order_relaxed);
+    }
+};
+
+std::shared_ptr<expert_memory> new_expert_memory() { return std::make_shared<expert_memory>(); }
+
+namespace {
+
 board_move code_move(int code) { return {code / 2, (code & 1) != 0}; }
 
 double steady_ms()
@@ -63,17 +106,18 @@ double steady_ms()
 struct search_state {
     const expert_budget &budget;
     const expert_weights &weights;
-    std::vector<table_entry> table;
+    expert_memory &table;
     long nodes = 0;
     long node_stop = 0;  // boards at which the current phase stops (node budget)
     double time_stop = 0;
     bool stopped = false;
+    // Set when the thread that decides the move is done: the others stop.
+    const std::atomic<bool> *all_stop = nullptr;
     bool exact = false;  // the exact search: a leaf is worth 0, unknown
     std::uint8_t killer[MAX_PLY][2];
     int history[3][MOVE_CODES];
 
-    search_state(const expert_budget &b)
-        : budget(b), weights(*b.weights), table(std::size_t(1) << TABLE_BITS)
+    search_state(const expert_budget &b, expert_memory &memory) : budget(b), weights(*b.weights), table(memory)
     {
         std::fill(&killer[0][0], &killer[0][0] + sizeof killer, NO_MOVE);
         std::fill(&history[0][0], &history[0][0] + 3 * MOVE_CODES, 0);
@@ -85,8 +129,8 @@ void check_budget(search_state &s)
 {
     if (s.budget.node_limit > 0) {
         if (s.nodes >= s.node_stop) s.stopped = true;
-    } else if (s.nodes % CLOCK_EVERY == 0 && s.now() >= s.time_stop) {
-        s.stopped = true;
+    } else if (s.nodes % CLOCK_EVERY == 0) {
+        if (s.now() >= s.time_stop || (s.all_stop && s.all_stop->load(std::memory_order_relaxed))) s.stopped = true;
     }
 }
 
@@ -208,9 +252,9 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
                        : quiet_value(s, b, player, expert_evaluate(b, player, s.weights), alpha, beta, QUIET_PLIES, ply);
     // The exact search keeps its boards apart from the evaluating one's.
     std::uint64_t key = board_key(b, player) ^ (s.exact ? 0x5bd1e995ULL : 0);
-    table_entry &entry = s.table[key & ((std::size_t(1) << TABLE_BITS) - 1)];
+    table_entry entry = s.table.find(key);
     int table_move = NO_MOVE;
-    if (entry.bound != NO_ENTRY && entry.key == key) {
+    if (entry.bound != NO_ENTRY) {
         table_move = entry.move;
         if (entry.depth >= depth) {
             int v = from_table(entry.value, ply);
@@ -259,11 +303,9 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
             break;
         }
     }
-    entry.key = key;
-    entry.value = to_table(best, ply);
-    entry.depth = static_cast<std::int8_t>(depth);
-    entry.bound = best >= beta ? LOWER : best > start_alpha ? EXACT : UPPER;
-    entry.move = static_cast<std::uint8_t>(best_code);
+    s.table.store({key, to_table(best, ply), static_cast<std::int8_t>(depth),
+                   static_cast<std::uint8_t>(best >= beta ? LOWER : best > start_alpha ? EXACT : UPPER),
+                   static_cast<std::uint8_t>(best_code)});
     return best;
 }
 
@@ -274,7 +316,8 @@ struct root_move {
 
 // One depth over the root moves, best first. `best` becomes the best move
 // searched in full at this depth; when the budget runs out first, it keeps
-// the value -INFINITE.
+// the value -INFINITE. A move that the narrow window showed better than the
+// best so far is taken even when the budget ran out before its full value.
 void search_root(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, int depth,
                  root_move &best)
 {
@@ -289,7 +332,15 @@ void search_root(search_state &s, const board_state &b, int player, std::vector<
             value = -search_value(s, next, 3 - player, -INFINITE, INFINITE, depth - 1, 1);
         } else {
             value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1, 1);
-            if (value > alpha && !s.stopped) value = -search_value(s, next, 3 - player, -INFINITE, -alpha, depth - 1, 1);
+            if (value > alpha && !s.stopped) {
+                int better = value;
+                value = -search_value(s, next, 3 - player, -INFINITE, -alpha, depth - 1, 1);
+                if (s.stopped) {
+                    best = {moves[k].code, better};
+                    moves[k].value = better;
+                    return;
+                }
+            }
         }
         if (s.stopped) return;
         moves[k].value = value;
@@ -311,46 +362,32 @@ void allow_share(search_state &s, double start, double share)
         s.time_stop = start + s.budget.think_ms * share;
 }
 
-// The share of the budget spent since the move's search began.
-double spent_share(const search_state &s, double start)
-{
-    if (s.budget.node_limit > 0) return static_cast<double>(s.nodes) / static_cast<double>(s.budget.node_limit);
-    return (s.now() - start) / s.budget.think_ms;
-}
-
-// Deepens over the root moves until a phase's budget is spent or the game's
-// outcome is proven; keeps the moves ordered best first for the next depth.
-// A depth costs a few times the one before it: past a small share of the
-// aim a new depth starts only when that many times the last one still ends
-// near the aim.
-expert_result deepen(search_state &s, const board_state &b, int player, std::vector<root_move> &moves, double start,
-                     double aim)
+// Deepens over the root moves from `first_depth` until the phase's budget
+// is spent or the game's outcome is proven; keeps the moves ordered best
+// first for the next depth. A depth cut short still counts for what it
+// found, since it searched the last best move first.
+expert_result deepen(search_state &s, const board_state &b, int player, std::vector<root_move> &moves,
+                     int first_depth = 1)
 {
     expert_result found{code_move(moves[0].code), 0, 0, 0, false};
-    double before = spent_share(s, start), last_cost = 0;
-    for (int depth = 1; depth < MAX_PLY; ++depth) {
+    for (int depth = first_depth; depth < MAX_PLY; ++depth) {
         root_move best{moves[0].code, -INFINITE};
         search_root(s, b, player, moves, depth, best);
         if (best.value > -INFINITE) {
             found.move = code_move(best.code);
             found.value = best.value;
         }
-        if (s.stopped) break;
-        found.depth_reached = depth;
         // The best first, the others by this depth's values.
         std::stable_sort(moves.begin(), moves.end(), [&](const root_move &a, const root_move &c) {
             return (a.code == best.code) > (c.code == best.code) ||
                    ((a.code == best.code) == (c.code == best.code) && a.value > c.value);
         });
+        if (s.stopped) break;
+        found.depth_reached = depth;
         if (best.value > EXPERT_WON || best.value < -EXPERT_WON) {
             found.solved = true;
             break;
         }
-        double spent = spent_share(s, start), cost = spent - before;
-        double growth = last_cost > 0 ? std::clamp(cost / last_cost, LEAST_GROWTH, MOST_GROWTH) : MOST_GROWTH;
-        if (spent >= aim * ALWAYS_DEEPEN_SHARE && spent + cost * growth > aim * DEEPEN_REACH) break;
-        before = spent;
-        last_cost = cost;
     }
     return found;
 }
@@ -375,7 +412,12 @@ bool end_is_near(const board_state &b)
 
 expert_result expert_move(const board_state &b, int player, const expert_budget &budget, std::uint64_t seed)
 {
-    search_state s(budget);
+    board_move studied;
+    if (budget.use_book && opening_book_move(b, player, studied)) return {studied, 0, 0, 0, false};
+    std::shared_ptr<expert_memory> own;
+    if (!budget.memory) own = new_expert_memory();
+    expert_memory &memory = budget.memory ? *budget.memory : *own;
+    search_state s(budget, memory);
     double start = s.now();
 
     int codes[MOVE_CODES];
@@ -388,7 +430,7 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
     if (budget.end_solver && end_is_near(b)) {
         s.exact = true;
         allow_share(s, start, SOLVER_SHARE);
-        expert_result solved = deepen(s, b, player, moves, start, SOLVER_SHARE);
+        expert_result solved = deepen(s, b, player, moves);
         if (solved.solved && solved.value > 0) {
             solved.nodes = s.nodes;
             return solved;
@@ -397,7 +439,30 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
     }
 
     allow_share(s, start, EXPERT_OVERRUN);
-    expert_result found = deepen(s, b, player, moves, start, 1.0);
+    // Helpers search the same board in their own order, a depth ahead of
+    // one another, and share what they find through the table; the move is
+    // the first thread's.
+    std::atomic<bool> done{false};
+    std::vector<std::thread> helpers;
+    std::vector<std::unique_ptr<search_state>> helper_states;
+    if (budget.node_limit <= 0) {
+        for (int h = 1; h < budget.threads; ++h) {
+            helper_states.push_back(std::make_unique<search_state>(budget, memory));
+            search_state &helper = *helper_states.back();
+            helper.time_stop = s.time_stop;
+            helper.all_stop = &done;
+            std::vector<root_move> order = moves;
+            std::uint64_t helper_seed = seed + static_cast<std::uint64_t>(h);
+            for (int k = n - 1; k > 0; --k) std::swap(order[k], order[next_random(helper_seed) % (k + 1)]);
+            helpers.emplace_back([&helper, &b, player, order, h]() mutable { deepen(helper, b, player, order, 1 + h); });
+        }
+    }
+    expert_result found = deepen(s, b, player, moves);
+    done = true;
     found.nodes = s.nodes;
+    for (std::size_t h = 0; h < helpers.size(); ++h) {
+        helpers[h].join();
+        found.nodes += helper_states[h]->nodes;
+    }
     return found;
 }

@@ -9,15 +9,23 @@
 // give the same move on any machine.
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "rules/expert_eval.h"
 #include "rules/rules.h"
 
-// The time a move aims at on the clock: the search starts a new depth only
-// when it is likely to end within it, and abandons a depth it has not
-// finished at EXPERT_OVERRUN times it. A node budget is shared out alike.
+// The time a move aims at on the clock. The search deepens until
+// EXPERT_OVERRUN times it is spent, a little short of the aim so that the
+// move is shown within it, and keeps what a depth cut short has found: that
+// depth searches the last best move first. A node budget is spent alike.
 constexpr int EXPERT_THINK_MS = 250;
-constexpr double EXPERT_OVERRUN = 1.4;
+constexpr double EXPERT_OVERRUN = 0.96;
+
+// What the search keeps from one move to the next in a game: its table of
+// boards searched. Keeping it is repeatable under a node budget: the same
+// game played again, from a fresh memory, gives the same moves.
+struct expert_memory;
+std::shared_ptr<expert_memory> new_expert_memory();
 
 struct expert_budget {
     int think_ms = EXPERT_THINK_MS;
@@ -30,13 +38,20 @@ struct expert_budget {
     const expert_weights *weights = &EXPERT_WEIGHTS;
     // Whether the exact search runs first when the end of a game is near.
     bool end_solver = true;
+    // The table kept from the game's earlier moves; null: a fresh one.
+    expert_memory *memory = nullptr;
+    // Threads searching on the clock, sharing the table; a node budget
+    // always searches with one, so that its moves repeat.
+    int threads = 1;
+    // Whether the opening book answers the boards it names.
+    bool use_book = true;
 };
 
 struct expert_result {
     board_move move;
     int value;          // for the player to move; above EXPERT_WON a forced win
     int depth_reached;  // plies of the last finished depth
-    long nodes;         // boards played
+    long nodes;         // boards played, by every thread
     bool solved;        // a forced win or loss was proven
 };
 

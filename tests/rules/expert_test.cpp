@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,9 +141,9 @@ double fake_clock()
     return 1000 + fake_step * static_cast<double>(std::max(0L, fake_reads - fake_still_reads));
 }
 
-// On the clock, the search gives up a depth it cannot finish at the
-// overrun of its aim, and still returns a legal move.
-TEST(expert_test, the_clock_ends_the_search_within_the_overrun)
+// On the clock, the search spends its time up to the overrun of its aim,
+// gives up there a depth it cannot finish, and still returns a legal move.
+TEST(expert_test, the_clock_ends_the_search_at_the_overrun)
 {
     board_state b = board_from("0/1 0/0 0/0 0/0 0/0 0/0 "
                                "0/0 1/0 0/0 0/0 0/0 0/0 "
@@ -159,7 +160,10 @@ TEST(expert_test, the_clock_ends_the_search_within_the_overrun)
             budget.clock_ms = fake_clock;
             expert_result found = expert_move(b, 1, budget, 3);
             double spent = fake_clock() - fake_step - 1000;
-            EXPECT_LE(spent, EXPERT_THINK_MS * EXPERT_OVERRUN + step) << "still " << still << ", step " << step;
+            // A step for the read that starts the move, one for the read
+            // that finds the time spent.
+            EXPECT_LE(spent, EXPERT_THINK_MS * EXPERT_OVERRUN + 2 * step) << "still " << still << ", step " << step;
+            EXPECT_GE(spent, EXPERT_THINK_MS * EXPERT_OVERRUN) << "still " << still << ", step " << step;
             EXPECT_TRUE(may_play(b, 1, found.move)) << "still " << still << ", step " << step;
         }
 }
@@ -189,6 +193,61 @@ TEST(expert_test, the_same_board_budget_and_seed_give_the_same_move)
         EXPECT_GE(first.depth_reached, 2) << "player " << player;
         EXPECT_LE(first.nodes, 50000 * EXPERT_OVERRUN + 64) << "player " << player << ": the budget holds";
     }
+}
+
+// A game's moves, each searched counting boards with the table kept from
+// the moves before; two threads asked for change nothing under a node
+// budget, which always searches with one.
+std::vector<std::string> moves_of_a_game(int threads, long nodes)
+{
+    std::shared_ptr<expert_memory> memory = new_expert_memory();
+    expert_budget budget = boards_budget(nodes);
+    budget.memory = memory.get();
+    budget.threads = threads;
+    move_random r = seeded_move_random(17);
+    std::vector<std::string> moves;
+    board_state b;
+    empty_board(b);
+    for (int player = 1; moves.size() < 24; player = 3 - player) {
+        board_move m = player == 1 ? expert_move(b, 1, budget, moves.size()).move : choose_move(b, 2, 2, r);
+        moves.push_back(std::to_string(m.cell) + (m.wall ? "W" : ""));
+        if (play_move(b, player, m) == 0) break;
+    }
+    return moves;
+}
+
+TEST(expert_test, a_kept_table_under_a_node_budget_gives_the_same_game_again)
+{
+    std::vector<std::string> first = moves_of_a_game(1, 20000);
+    EXPECT_EQ(first, moves_of_a_game(1, 20000));
+    EXPECT_EQ(first, moves_of_a_game(2, 20000)) << "a node budget searches with one thread";
+}
+
+// On the clock, two threads sharing one kept table: every move of a match
+// against Hard is legal, and so is the move on a crowded board.
+TEST(expert_test, two_threads_on_the_clock_give_legal_moves)
+{
+    std::shared_ptr<expert_memory> memory = new_expert_memory();
+    expert_budget budget;
+    budget.think_ms = 15;
+    budget.threads = 2;
+    budget.memory = memory.get();
+    move_random r = seeded_move_random(5);
+    board_state b;
+    empty_board(b);
+    int player = 1;
+    for (int moves = 0; moves < 300; ++moves) {
+        board_move m = player == 1 ? expert_move(b, 1, budget, moves).move : choose_move(b, 2, 3, r);
+        ASSERT_TRUE(may_play(b, player, m)) << "move " << moves;
+        if (play_move(b, player, m) == 0) break;
+        player = 3 - player;
+    }
+    board_state crowded = board_from("0/0 0/1 0/1 1/1 1/1 0/0 "
+                                     "0/2 0/2 1/2 2/1 3/0 0/1 "
+                                     "0/1 1/2 0/0 2/0 3/0 2/0 "
+                                     "0/1 0/1 1/0 1/1 2/0 1/0",
+                                     0, 1);
+    for (int p = 1; p <= 2; ++p) EXPECT_TRUE(may_play(crowded, p, expert_move(crowded, p, budget, 2).move));
 }
 
 // Whole matches against the other levels, every move checked as it is made.
