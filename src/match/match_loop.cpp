@@ -48,15 +48,25 @@ match_outcome end_match(match_state &m, const move_source sources[3], match_end 
 
 // A won match: the victory sequence, and, when U at its glow takes the
 // last exchange back, the match again as it stood before the losing move,
-// its music playing and the fighters in their stance. True when the match
-// is over.
-bool finish_won_match(match_state &m, const move_source sources[3])
+// its music playing and the fighters in their stance. True, with the
+// match's outcome, when the match is over.
+bool finish_won_match(match_state &m, const move_source sources[3], match_outcome &outcome)
 {
     match_state undone = m;
     bool may_take_back = take_back_to_turn(undone, sources);
-    clear_board_marks();
-    hide_band_over_match();
-    if (play_victory(m.winner, may_take_back) != VICTORY_TAKE_BACK) return true;
+    // A win that cannot be taken back is over before its victory shows: the
+    // sources hear of it first, so that the glow shows what they make of it
+    // (a network session's running score).
+    if (!may_take_back) {
+        outcome = end_match(m, sources, MATCH_WON);
+    } else {
+        clear_board_marks();
+        hide_band_over_match();
+    }
+    if (play_victory(m.winner, may_take_back) != VICTORY_TAKE_BACK) {
+        if (may_take_back) outcome = end_match(m, sources, MATCH_WON);
+        return true;
+    }
     m = undone;
     m.winner = 0;
     install_cycle254();
@@ -170,6 +180,7 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
 {
     const move_source sources[3] = {move_source{}, player_1, player_2};
     match_state m;
+    match_outcome outcome{};
     start_match_state(m, seed);
     show_board_marks(marks_of(m));
     draw_status(m.position);
@@ -186,7 +197,7 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
                 show_board_marks(marks_of(m));
                 show_board_whole(m);
                 tell_moves_changed(sources, m);
-                if (m.winner != 0 && finish_won_match(m, sources)) return end_match(m, sources, MATCH_WON);
+                if (m.winner != 0 && finish_won_match(m, sources, outcome)) return outcome;
             }
             continue;
         }
@@ -197,6 +208,6 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
         show_board_marks(marks_of(m));
         if (result != 0) present_frame();  // the turn pointer passes to the other player
         tell_move_played(sources, m, player, move);
-        if (result == 0 && finish_won_match(m, sources)) return end_match(m, sources, MATCH_WON);
+        if (result == 0 && finish_won_match(m, sources, outcome)) return outcome;
     }
 }

@@ -241,7 +241,7 @@ TEST_F(NetLink, AStrangerThatBreaksTheRulesAfterItsHelloIsSentAwayAndTheHostWait
     ASSERT_TRUE(host_game("hoster"));
     for (const char *junk : {"\x1b[2J junk", "move 1 a1 0000000000000000"}) {
         scripted_peer stranger;
-        greet(stranger, "hello 1 1.0 stranger -");
+        greet(stranger, "hello 2 1.0 stranger -");
         stranger.send(junk);
         if (std::string(junk).rfind("move", 0) == 0) {
             // A message of the game out of place, refused by the screens.
@@ -290,7 +290,7 @@ TEST_F(NetLink, AFloodOfHalfOpenConnectionsKeepsNoGuestOut)
                 next_burst += 1s;
             }
             if (guest.connected && !hello_sent) {
-                guest.send("hello 1 1.0 guest -");
+                guest.send("hello 2 1.0 guest -");
                 hello_sent = true;
             }
             return link_status() == LINK_OPEN;
@@ -337,7 +337,7 @@ TEST_F(NetLink, AnOversizedPacketIsNeverAssembled)
         while (test_clock::now() < end) {
             guest.service();
             if (guest.connected && !sent) {
-                guest.send("hello 1 1.0 guest -");
+                guest.send("hello 2 1.0 guest -");
                 std::string huge(30 * 1024 * 1024, 'm');
                 guest.send(huge);
                 sent = true;
