@@ -5,6 +5,7 @@
 #include "match/board_marks.h"
 #include "match/chain_effects.h"
 #include "match/chain_effects_geometry.h"
+#include "match/chain_view.h"
 #include "match/frame.h"
 #include "match/match_loop.h"
 #include "match/status.h"
@@ -28,19 +29,12 @@ struct drawing_on_replay_board {
     ~drawing_on_replay_board() { board_layer = real; }
 };
 
-bool any_explosion(const pass_record &pass)
-{
-    for (int k = 0; k < pass.changes.count; ++k)
-        if (pass.changes.change[k].kind == CELL_EXPLODED) return true;
-    return false;
-}
-
 // One pass at a quarter of the speed: each effect tick of a match's pass
 // stands for four ticks, then the plain frame until the pass's 28 ticks
 // are out.
 void show_slow_pass(const chain_pass &pass)
 {
-    bool explodes = any_explosion(pass.record);
+    bool explodes = exploding_cells(pass.record) > 0;
     start_step();
     for (int tick = step_ticks(); tick < REPLAY_PASS_TICKS; tick = step_ticks()) {
         int effect_tick = tick / REPLAY_SLOWNESS;
