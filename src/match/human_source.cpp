@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "match/board.h"
+#include "match/chain_replay.h"
 #include "match/cursor.h"
 #include "match/network_sources.h"
 #include "match/options_band.h"
@@ -95,8 +96,9 @@ int take_back_request(const input_event &event)
 
 namespace {
 
-// The keys of a human turn that are no drop: taking back, putting back and
-// H for the hint.
+// The keys of a human turn that are no drop: taking back, putting back,
+// H for the hint and L for the last chain again, slowly, after which the
+// turn's frame shows again.
 void take_turn_key(human_turn &t, const input_event &event)
 {
     int request = take_back_request(event);
@@ -104,6 +106,10 @@ void take_turn_key(human_turn &t, const input_event &event)
         t.result = request;
     else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H) && game_mode != NETWORK_GAME)
         show_hint(t);  // no hints against a person at another computer
+    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_L) && replay_last_chain(*t.match)) {
+        refresh_turn_frame();
+        start_step();
+    }
 }
 
 // One pass of the turn: the cursor blinks, the next press and the pointer

@@ -2,7 +2,8 @@
 // The person at this computer: the arrow keys or the pointer walk a
 // blinking cursor, Enter, Space or the left button drop a piece, W or the
 // right button a wall; a refused drop buzzes; ESC opens the options band
-// and F1 saves the screen; H shows a hint, U takes back.
+// and F1 saves the screen; H shows a hint, U takes back, L shows the last
+// chain again, slowly.
 #pragma once
 #include "match/move_source.h"
 #include "present/input_queue.h"
