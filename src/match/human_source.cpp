@@ -207,9 +207,7 @@ int play_human_turn(const match_state &m, int player, board_move &move,
     int waiting_request = 0;
     bool options_asked = false;
     input_event early;
-    // Presses after an early ESC are the band's: R or Q typed right after
-    // it stay in the queue for the band to read.
-    while (!options_asked && next_input(early)) {
+    while (next_input(early)) {
         if (int request = take_back_request(early)) waiting_request = request;
         if (is_key_press(early, KEY_ESC)) options_asked = true;
     }

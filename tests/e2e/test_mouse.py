@@ -104,6 +104,8 @@ class MenuScreens(MouseTest):
             self.click(session, ITEM_X, PUZZLES_ITEM_Y)
             session.wait_screen(lambda i: play.board_shown(i) and not play.menu_shown(i), "the puzzle screen")
             session.press("Escape")
+            # Presses made before the band opens are not the band's.
+            session.wait_screen(lambda i: play.options_band_shown(i, 220, 220), "the band over the puzzle")
             session.press("r")
             session.wait_screen(play.menu_shown, "the menu after the puzzles")
 
