@@ -357,7 +357,10 @@ TEST_F(NetLink, AnOversizedPacketIsNeverAssembled)
         {}, 6s);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
-    EXPECT_LT(most - before, 4 * 1024) << "kB grown while the packet came";
+    // Assembling the packet would take its whole 30 MB; what ENet keeps of
+    // a refused one is a few MB (more under the address checker, whose
+    // quarantine holds freed blocks a while).
+    EXPECT_LT(most - before, 16 * 1024) << "kB grown while the packet came";
     net_message m;
     EXPECT_FALSE(take_message(m));
 }
