@@ -66,17 +66,13 @@ solution_traits traits_of(const puzzle &p)
         for (int c = 0; c < CELLS; ++c)
             if (b.board[c] == 1 && b.owned_count[opponent][c] == 1 && beside(c, cell)) t.lone_beside = true;
     board_state played = b;
-    drop_move(played, p.mover, p.solution);
-    int result = 1;
-    while (mark_full_cells(played)) {
-        board_changes changes;
-        bool again = explode_marked_cells(played, p.mover, result, &changes);
-        for (int k = 0; k < changes.count; ++k) {
-            if (changes.change[k].kind == CELL_EXPLODED) ++t.explosions;
-            if (changes.change[k].kind == WALL_WORN) t.wall_worn = true;
+    move_record record;
+    play_move(played, p.mover, p.solution, &record);
+    for (const pass_record &pass : record.passes)
+        for (int k = 0; k < pass.changes.count; ++k) {
+            if (pass.changes.change[k].kind == CELL_EXPLODED) ++t.explosions;
+            if (pass.changes.change[k].kind == WALL_WORN) t.wall_worn = true;
         }
-        if (!again) break;
-    }
     return t;
 }
 
