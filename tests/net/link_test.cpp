@@ -327,12 +327,18 @@ TEST_F(NetLink, AnOversizedPacketIsNeverAssembled)
 {
     ASSERT_TRUE(host_game("hoster"));
     int port = network_port;
+    // The guest tells through a pipe how many bytes it has sent so far, so
+    // that the test knows the packet really came at this process.
+    int sent_pipe[2];
+    ASSERT_EQ(pipe(sent_pipe), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
+        close(sent_pipe[0]);
         scripted_peer guest;
         guest.connect_to(port);
         auto end = test_clock::now() + 10s;
+        auto next_report = test_clock::now();
         bool sent = false;
         while (test_clock::now() < end) {
             guest.service();
@@ -342,21 +348,37 @@ TEST_F(NetLink, AnOversizedPacketIsNeverAssembled)
                 guest.send(huge);
                 sent = true;
             }
+            if (test_clock::now() >= next_report) {
+                std::uint64_t total = guest.host->totalSentData;
+                if (write(sent_pipe[1], &total, sizeof total) != sizeof total) break;
+                next_report += 100ms;
+            }
             if (guest.disconnected) break;
             std::this_thread::sleep_for(2ms);
         }
         std::_Exit(0);
     }
+    close(sent_pipe[1]);
     long before = resident_kb();
     long most = before;
-    run_until(
+    // The link stays open: a packet over the limit is dropped by ENet before
+    // it is put together, and the guest's hello stands.
+    EXPECT_FALSE(run_until(
         [&] {
             most = std::max(most, resident_kb());
             return link_status() == LINK_ENDED;
         },
-        {}, 6s);
+        {}, 6s));
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+    std::uint64_t sent = 0, report = 0;
+    while (read(sent_pipe[0], &report, sizeof report) == sizeof report) sent = report;
+    close(sent_pipe[0]);
+    // Beyond the connection and the hello (a few hundred bytes), fragments
+    // of the packet went out: ENet stops sending them once they go
+    // unanswered, which is why only a few kB leave.
+    EXPECT_GT(sent, 4096u) << "bytes the guest sent at this process";
+    EXPECT_EQ(peer_name(), "guest");
     // Assembling the packet would take its whole 30 MB; what ENet keeps of
     // a refused one is a few MB (more under the address checker, whose
     // quarantine holds freed blocks a while).
