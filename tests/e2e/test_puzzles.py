@@ -149,6 +149,33 @@ class PuzzleLadder(MatchTest):
             session.wait_turn(ladder[7]["mover"], column, row)
             self.leave_and_quit(session, OLD_LINES + "\nPuzzles = 7")
 
+    def test_u_takes_back_an_exchange_within_a_puzzle(self):
+        ladder = shipped_puzzles()
+        number, p = next((n + 1, q) for n, q in enumerate(ladder) if q["goal"] == "win" and q["depth"] == 2)
+        cells = [chr(ord("a") + c) + str(r + 1) for c in range(6) for r in range(4)]
+        # The cursor's cell shows its blinking piece: left out of the comparisons.
+        cursor_cells = {(0, 0), p["solution"]}
+
+        def changed(first, second):
+            return set(cells_differing(first, second)) - cursor_cells
+
+        with play.Session(files={"kirr.ini": OLD_LINES + "\nPuzzles = %d" % (number - 1)}) as session:
+            session.wait_menu()
+            session.press("p")
+            self.wait_line(session, heading(number, len(ladder), p), TITLE_Y, "a win in 2")
+            start = session.wait_turn(p["mover"])
+            self.walk_and_drop(session, p["solution"])
+            answered = session.wait_screen(
+                lambda image: any(line_shown(image, "They answered %s. Go on." % cell, IDEA_Y) for cell in cells),
+                "the best defence played", timeout=30)
+            self.assertNotEqual(changed(start, answered), set(), "the exchange should show on the board")
+            session.press("u")
+            back = self.wait_line(session, p["idea"], IDEA_Y, "the puzzle's start again")
+            self.assertEqual(changed(start, back), set(),
+                             "U should take back the drop and its answer; grab kept as %s"
+                             % self.keep(back, "puzzle_taken_back"))
+            self.leave_and_quit(session, OLD_LINES + "\nPuzzles = %d" % (number - 1))
+
 
 if __name__ == "__main__":
     unittest.main()
