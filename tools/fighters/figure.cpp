@@ -124,8 +124,13 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
               point elbow, point wrist, float hand_angle, bool open_hand, int part, int shade)
 {
     const material &skin = look.skin;
-    pt.capsule(shoulder, elbow, b.shoulder_r, b.elbow_r, skin, part, shade);
-    pt.capsule(elbow, wrist, b.elbow_r, b.wrist_r, skin, part, shade);
+    // the upper arm swells at the biceps; the forearm is thick below the
+    // elbow and tapers to a slim wrist
+    point biceps = shoulder + (elbow - shoulder) * 0.45f, swell = elbow + (wrist - elbow) * 0.3f;
+    pt.capsule(shoulder, biceps, b.shoulder_r, b.shoulder_r * 0.95f, skin, part, shade);
+    pt.capsule(biceps, elbow, b.shoulder_r * 0.95f, b.elbow_r * 0.9f, skin, part, shade);
+    pt.capsule(elbow, swell, b.elbow_r * 0.9f, b.elbow_r * 1.15f, skin, part, shade);
+    pt.capsule(swell, wrist, b.elbow_r * 1.15f, b.wrist_r * 0.8f, skin, part, shade);
     if (look.top_kind == TOP_GI) {
         point cuff = shoulder + (elbow - shoulder) * 1.15f;
         pt.capsule(shoulder, cuff, b.shoulder_r + 0.6f, b.elbow_r + 0.9f, look.top, part, shade);
@@ -147,7 +152,21 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(wrist + dir * (b.fist_r * 0.4f), wrist + dir * (b.fist_r * 1.1f) + side * (b.fist_r * 1.1f),
                    b.fist_r * 0.45f, b.fist_r * 0.4f, skin, part, shade);
     } else {
-        pt.ball(wrist + dir * (b.fist_r * 0.7f), b.fist_r, skin, part, shade);
+        // a squared fist: the fingers curled into a block across the hand,
+        // the gaps between them cut back from the knuckles, the thumb
+        // folded over on the upper side
+        point side = {-dir.y, dir.x};
+        if (side.y > 0) side = side * -1.0f;
+        float r = b.fist_r;
+        point centre = wrist + dir * (r * 0.75f);
+        pt.capsule(centre - side * (r * 0.3f), centre + side * (r * 0.3f), r * 0.82f, r * 0.82f, skin, part, shade);
+        int gap = pal::ramp(skin.ramp, skin.dark + shade), lit = pal::ramp(skin.ramp, skin.light - shade);
+        for (float t : {-0.3f, 0.3f})
+            pt.stroke(centre + dir * (r * 0.75f) + side * (r * t), centre + dir * (r * 0.3f) + side * (r * t),
+                      0.5f, gap);
+        pt.mark(centre + dir * (r * 0.55f) + side * (r * 0.65f), lit);
+        pt.stroke(centre - dir * (r * 0.15f) + side * (r * 0.45f), centre + dir * (r * 0.35f) + side * (r * 0.1f),
+                  0.5f, gap);
     }
 }
 
@@ -160,8 +179,12 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
     if (look.legs_kind == LEGS_LONG) {
         pt.capsule(ankle, toe, b.foot_r, b.foot_r * 0.85f, look.shoes, part, shade);
         pt.capsule(heel, ankle, b.foot_r, b.foot_r, look.shoes, part, shade);
+        // the trouser leg follows the calf's swell below the knee, then
+        // narrows to the ankle
+        point calf = knee + (ankle - knee) * 0.3f;
         pt.capsule(hip, knee, b.thigh_r + 0.5f, b.knee_r + 0.5f, look.legwear, part, shade);
-        pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
+        pt.capsule(knee, calf, b.knee_r + 0.5f, b.knee_r + 1.1f, look.legwear, part, shade);
+        pt.capsule(calf, ankle, b.knee_r + 1.1f, b.ankle_r + 0.8f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
         // the trunks' leg: a straight-cut tube over the top of the thigh
@@ -171,8 +194,9 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.triangle(hip + across, hip - across, trunk_end - across, cloth, part);
         pt.triangle(hip + across, trunk_end - across, trunk_end + across, cloth, part);
         pt.stroke(trunk_end - across, trunk_end + across, 1.0f, pal::ramp(look.legwear.ramp, look.legwear.dark));
-        point boot_top = knee + (ankle - knee) * 0.45f;
-        pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
+        point boot_top = knee + (ankle - knee) * 0.45f, calf = knee + (ankle - knee) * 0.25f;
+        pt.capsule(knee, calf, b.knee_r, b.knee_r * 1.25f, look.skin, part, shade);
+        pt.capsule(calf, boot_top, b.knee_r * 1.25f, b.knee_r * 0.95f, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
         pt.capsule(heel, toe, b.foot_r, b.foot_r * 0.9f, look.shoes, part, shade);
     }
