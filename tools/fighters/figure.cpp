@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -303,26 +304,76 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
     pt.ball(local(-0.22f, 0.1f), r * 0.17f, look.skin, HEAD, 1);
     if (pt.scale > 1.5f) pt.stroke(local(-0.2f, 0.02f), local(-0.2f, 0.2f), 0.5f, pal::ramp(look.skin.ramp, look.skin.dark));
 
-    // eye: white with a dark pupil toward the front, or a shut slit
     int dark = pal::ramp(pal::GREY, 0), brow = pal::ramp(look.hair.ramp, 1);
     float px = std::max(1.0f, r / 8.0f);  // a feature pixel, larger on portraits
+    bool close_up = pt.scale > 1.5f;
+    // a line through several points, in head coordinates
+    auto line = [&](std::initializer_list<point> uv, float width, int colour) {
+        const point *prev = nullptr;
+        for (const point &q : uv) {
+            if (prev) pt.stroke(local(prev->x, prev->y), local(q.x, q.y), width, colour);
+            prev = &q;
+        }
+    };
     if (effects & FX_EYES_SHUT) {
         pt.stroke(local(0.34f, 0.08f), local(0.66f, 0.12f), px, dark);
-    } else {
+    } else if (!close_up) {
+        // eye: white with a dark pupil toward the front
         pt.pixel_block(local(0.4f, 0.0f), px * 2, pal::WHITE);
         pt.pixel_block(local(0.4f + px / r, 0.0f), px, dark);
         pt.pixel_block(local(0.4f + px / r, px / r), px, dark);
+    } else {
+        int lid = pal::ramp(look.skin.ramp, 1), socket = pal::ramp(look.skin.ramp, look.skin.dark - 1);
+        switch (look.face) {
+        case FACE_KEEN:
+            line({{0.36f, 0.0f}, {0.58f, -0.02f}}, 0.9f, pal::WHITE);
+            pt.pixel_block(local(0.49f, -0.07f), 0.9f, dark);
+            line({{0.26f, -0.16f}, {0.32f, -0.1f}, {0.62f, -0.12f}}, 0.45f, dark);
+            break;
+        case FACE_COCKY:
+            line({{0.38f, 0.02f}, {0.6f, 0.02f}}, 0.6f, pal::WHITE);
+            pt.pixel_block(local(0.5f, -0.01f), 0.7f, dark);
+            line({{0.34f, -0.06f}, {0.64f, -0.02f}}, 0.7f, lid);
+            break;
+        case FACE_BRUTE:
+            line({{0.3f, -0.07f}, {0.66f, -0.05f}}, 1.1f, socket);
+            pt.pixel_block(local(0.42f, -0.04f), 0.8f, pal::WHITE);
+            pt.pixel_block(local(0.52f, -0.03f), 0.45f, dark);
+            break;
+        case FACE_JOLLY:
+            pt.pixel_block(local(0.36f, -0.1f), 1.25f, pal::WHITE);
+            pt.pixel_block(local(0.48f, -0.04f), 0.8f, dark);
+            line({{0.32f, -0.14f}, {0.44f, -0.22f}, {0.6f, -0.15f}}, 0.45f, dark);
+            break;
+        }
     }
-    // a brow slanting down toward the nose: a fighter's frown
-    pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
+    // the brow: a fighter's frown slanting down toward the nose, or the
+    // close-up's own
+    if (!close_up) {
+        pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
+    } else {
+        switch (look.face) {
+        case FACE_KEEN: line({{0.3f, -0.34f}, {0.46f, -0.42f}, {0.68f, -0.36f}}, 0.45f, brow); break;
+        case FACE_COCKY: line({{0.26f, -0.42f}, {0.7f, -0.22f}}, 0.8f, brow); break;
+        case FACE_BRUTE: line({{0.22f, -0.3f}, {0.74f, -0.24f}}, 1.0f, brow); break;
+        case FACE_JOLLY: line({{0.28f, -0.46f}, {0.46f, -0.56f}, {0.68f, -0.48f}}, 0.6f, brow); break;
+        }
+    }
     if (effects & FX_SHOUT) {
         pt.ball(local(0.6f, 0.58f), r * 0.24f, {pal::RED, 1, 3}, HEAD, 0);
         pt.stroke(local(0.48f, 0.42f), local(0.74f, 0.44f), px, pal::WHITE);
     } else if (effects & FX_GRIN) {
         pt.stroke(local(0.4f, 0.5f), local(0.78f, 0.44f), px * 2, dark);
         pt.stroke(local(0.44f, 0.48f), local(0.74f, 0.43f), px, pal::WHITE);
-    } else {
+    } else if (!close_up) {
         pt.stroke(local(0.5f, 0.56f), local(0.76f, 0.52f), px, pal::ramp(look.skin.ramp, 1));
+    } else {
+        switch (look.face) {
+        case FACE_KEEN: line({{0.58f, 0.54f}, {0.74f, 0.52f}}, 0.45f, pal::ramp(pal::RED, 6)); break;
+        case FACE_COCKY: line({{0.44f, 0.52f}, {0.5f, 0.6f}, {0.72f, 0.56f}}, 0.45f, pal::ramp(look.skin.ramp, 1)); break;
+        case FACE_BRUTE: line({{0.5f, 0.6f}, {0.76f, 0.58f}}, 0.5f, dark); break;
+        case FACE_JOLLY: line({{0.46f, 0.44f}, {0.6f, 0.56f}, {0.78f, 0.46f}}, 0.5f, dark); break;
+        }
     }
 }
 

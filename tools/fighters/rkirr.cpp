@@ -18,6 +18,7 @@ character_design rkirr_design(int player)
               {pal::GREY, 7, 14}, belt,               {pal::SKIN, 4, 12},
               band,               HAIR_SPIKES,        TOP_BARE,
               LEGS_LONG,          true,               false};
+    d.look.face = FACE_COCKY;
     d.frames = {
         // 0, 1: fists up, bouncing
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
