@@ -5,7 +5,7 @@
 // away, breath on every opening of the glottis, and each character's own
 // tract, pitch and grit. The call is then dressed like a game's announcer:
 // doubled by a slightly detuned copy a few milliseconds late, given a short
-// room echo and a gentle tilt down above 3 kHz, pressed by a look-ahead
+// room echo and a gentle tilt down above 2.5 kHz, pressed by a look-ahead
 // limiter (never clipped, so nothing is added above the voice), and finally
 // set to one loudness shared by all four, so no character shouts over
 // another.

@@ -16,7 +16,7 @@ constexpr double voice_loudness = -18.0;
 
 // Speech at effect_rate made a shout: doubled by a copy 1.5 % higher and
 // 17 ms late, given a short room echo (reflections 23 to 89 ms late) and
-// tilted 3 dB down above 3 kHz. Empty or silent speech stays so.
+// tilted 4 dB down above 2.5 kHz. Empty or silent speech stays so.
 wave shouted(const wave &speech);
 
 // The shout pressed for loudness: its pulses spread over their periods by
