@@ -17,7 +17,7 @@ namespace {
 const strike_point kirr_li_blows[] = {{'J', 106, 65}, {'K', 107, 54}, {'N', 108, 41}, {'P', 110, 41}, {'\0', 0, 0}};
 const strike_point rkirr_blows[] = {{'I', 111, 45}, {'J', 110, 44}, {'\0', 0, 0}};
 const strike_point zang_kirr_blows[] = {{'N', 106, 61}, {'\0', 0, 0}};
-const strike_point bob_blows[] = {{'J', 110, 67}, {'N', 108, 30}, {'\0', 0, 0}};
+const strike_point bob_blows[] = {{'J', 110, 66}, {'N', 108, 30}, {'\0', 0, 0}};
 
 struct spark {
     int player = 0;  // the striking player; 0 none

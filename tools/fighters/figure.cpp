@@ -130,8 +130,8 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
     point biceps = shoulder + (elbow - shoulder) * 0.45f, swell = elbow + (wrist - elbow) * 0.3f;
     pt.capsule(shoulder, biceps, b.shoulder_r, b.shoulder_r * 0.95f, skin, part, shade);
     pt.capsule(biceps, elbow, b.shoulder_r * 0.95f, b.elbow_r * 0.9f, skin, part, shade);
-    pt.capsule(elbow, swell, b.elbow_r * 0.9f, b.elbow_r * 1.15f, skin, part, shade);
-    pt.capsule(swell, wrist, b.elbow_r * 1.15f, b.wrist_r * 0.8f, skin, part, shade);
+    pt.capsule(elbow, swell, b.elbow_r * 0.9f, b.elbow_r * 1.25f, skin, part, shade);
+    pt.capsule(swell, wrist, b.elbow_r * 1.25f, b.wrist_r * 0.75f, skin, part, shade);
     if (look.top_kind == TOP_GI) {
         point cuff = shoulder + (elbow - shoulder) * 1.15f;
         pt.capsule(shoulder, cuff, b.shoulder_r + 0.6f, b.elbow_r + 0.9f, look.top, part, shade);
@@ -162,6 +162,9 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
         point centre = wrist + dir * (r * 0.75f);
         pt.capsule(centre - side * (r * 0.3f), centre + side * (r * 0.3f), r * 0.82f, r * 0.82f, skin, part, shade);
         int gap = pal::ramp(skin.ramp, skin.dark + shade), lit = pal::ramp(skin.ramp, skin.light - shade);
+        // the knuckles: a lit ridge across the front, parted by the gaps
+        pt.stroke(centre + dir * (r * 0.62f) - side * (r * 0.55f), centre + dir * (r * 0.62f) + side * (r * 0.55f),
+                  0.5f, lit);
         for (float t : {-0.3f, 0.3f})
             pt.stroke(centre + dir * (r * 0.75f) + side * (r * t), centre + dir * (r * 0.3f) + side * (r * t),
                       0.5f, gap);
@@ -184,8 +187,8 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         // narrows to the ankle
         point calf = knee + (ankle - knee) * 0.3f;
         pt.capsule(hip, knee, b.thigh_r + 0.5f, b.knee_r + 0.5f, look.legwear, part, shade);
-        pt.capsule(knee, calf, b.knee_r + 0.5f, b.knee_r + 1.1f, look.legwear, part, shade);
-        pt.capsule(calf, ankle, b.knee_r + 1.1f, b.ankle_r + 0.8f, look.legwear, part, shade);
+        pt.capsule(knee, calf, b.knee_r + 0.5f, b.knee_r + 1.3f, look.legwear, part, shade);
+        pt.capsule(calf, ankle, b.knee_r + 1.3f, b.ankle_r + 0.7f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
         // the trunks' leg: a straight-cut tube over the top of the thigh
