@@ -79,6 +79,7 @@ void load_fighters(int left, int right)
         std::snprintf(move_sequence[player], SEQUENCE_BUFFER_SIZE, "%s", c.move_sequence);
         std::snprintf(height_sequence[player], SEQUENCE_BUFFER_SIZE, "%s", c.height_sequence);
         knock_down_offset[player] = c.knock_down_offset;
+        chosen_character[player] = chosen[player];
     }
 }
 

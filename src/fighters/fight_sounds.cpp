@@ -1,22 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fighters/fight_sounds.h"
 
-#include <cstring>
-
-#include "fighters/roster.h"
+#include "fighters/hit_spark.h"
 #include "present/catalogue.h"
 #include "present/sound.h"
 #include "session/players.h"
-
-// Kirr Li's cross, side kick and two flying kicks; Rkirr's hopping punch
-// and flying knee; Zang'kirr's double-fist smash; Bob's haymaker and kick.
-const char *const blow_moves[ROSTER_SIZE] = {"JKNP", "IJ", "N", "JN"};
 
 namespace {
 
 bool is_blow(int player, char move)
 {
-    return move != '\0' && std::strchr(blow_moves[chosen_character[player] & 3], move) != nullptr;
+    return move != '\0' && find_strike_point(chosen_character[player], move) != nullptr;
 }
 
 }  // namespace

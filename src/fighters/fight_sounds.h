@@ -8,12 +8,8 @@ constexpr int WHOOSH_VOLUME = 50;
 constexpr int IMPACT_VOLUME = 56;
 constexpr int THUMP_VOLUME = 64;
 
-// The moves (frame letters) of each character's attack in which the blow
-// meets the body: the frames drawn with an impact burst.
-extern const char *const blow_moves[];
-
 // The images.dat effect for the attack step of `mover` at `position` of
-// its move sequence: the impact on a blow, the whoosh on the step that
+// its move sequence: the impact on a blow (a move with a strike point), the whoosh on the step that
 // swings into one, -1 for none.
 int attack_sound(int mover, int position);
 // Plays that effect, at the mover's voice pitch.

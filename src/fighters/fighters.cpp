@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "fighters/fight_sounds.h"
+#include "fighters/hit_spark.h"
 
 #include "present/allegro.h"
 #include "present/catalogue.h"
@@ -28,6 +29,7 @@ void set_opening_poses()
 {
     fighters[1] = {FIGHTER_1_ANCHOR_X, GROUND_LINE, STANCE_FRAME_A};
     fighters[2] = {FIGHTER_2_ANCHOR_X, GROUND_LINE, STANCE_FRAME_B};
+    put_out_hit_spark();
 }
 
 void put_fighters_on_ground()
@@ -38,6 +40,7 @@ void put_fighters_on_ground()
 
 void toggle_stance()
 {
+    put_out_hit_spark();
     if (fighters[1].frame == STANCE_FRAME_A) {
         fighters[1].frame = STANCE_FRAME_B;
         fighters[2].frame = STANCE_FRAME_A;
@@ -54,6 +57,7 @@ void step_attack(int mover, int &sequence_index)
     fighters[other].foot_line = GROUND_LINE;
     fighters[mover].foot_line = height_code_foot_line(height_sequence[mover][sequence_index]);
     fighters[mover].frame = move_code_frame(move_sequence[mover][sequence_index]);
+    note_attack_step(mover, move_sequence[mover][sequence_index], fighters[mover].foot_line);
     play_attack_sound(mover, sequence_index);
     ++sequence_index;
     if (move_sequence[mover][sequence_index] == '\0') sequence_index = 0;
@@ -61,6 +65,7 @@ void step_attack(int mover, int &sequence_index)
 
 void knock_down(int loser)
 {
+    put_out_hit_spark();
     fighters[loser].frame = KNOCKED_DOWN_FRAME;
     fighters[loser].foot_line = GROUND_LINE + knock_down_offset[loser];
     play_knock_down_sound(loser);
@@ -91,5 +96,6 @@ void draw_fighters()
         BITMAP *frame = frame_bitmap(player, fighters[player].frame);
         draw_sprite(composite, frame, fighter_left_x(player, frame->w), fighter_top_y(player, frame->h));
     }
+    draw_hit_spark(composite);
     set_clip_rect(composite, clip_left, clip_top, clip_right, clip_bottom);
 }

@@ -39,5 +39,5 @@ int fighter_left_x(int player, int frame_width);
 int fighter_top_y(int player, int frame_height);
 
 // Draws fighter 1, then fighter 2, onto the composite, nothing of them on
-// or below the ground line.
+// or below the ground line; then the spark of a blow that has just landed.
 void draw_fighters();

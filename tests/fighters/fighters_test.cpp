@@ -12,6 +12,7 @@
 #include "match/chain_view.h"
 #include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
+#include "fighters/hit_spark.h"
 #include "fighters/roster.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
@@ -379,6 +380,72 @@ TEST_F(fighter_test, nothing_of_a_fighter_is_drawn_from_the_ground_line_down)
         EXPECT_EQ(two.pixels, 60 * (GROUND_LINE - (k.foot_2 - 50))) << k.foot_2;
         putpixel(composite, 10, 470, 147);
         EXPECT_EQ(getpixel(composite, 10, 470), 147) << "the composite stays clipped";
+    }
+}
+
+// Pixels of the composite round (x, y) that are neither fighter's frame nor
+// the colour the composite started with: what a spark painted there.
+int spark_pixels_round(int x, int y, int reach)
+{
+    int n = 0;
+    for (int py = y - reach; py <= y + reach; ++py)
+        for (int px = x - reach; px <= x + reach; ++px) {
+            int c = getpixel(composite, px, py);
+            bool frame = false;
+            for (int player = 1; player <= 2; ++player)
+                for (int f = 0; f < FAKE_CHARACTER_FRAMES; ++f) frame |= c == frame_colour(player, f);
+            if (!frame && c != COMPOSITE_START_COLOUR) ++n;
+        }
+    return n;
+}
+
+// A blow sparks at its strike point, on either side: a burst on its own
+// step, embers on the next step, nothing after; the stance, or a victim
+// that no longer shows the struck frame, puts it out.
+TEST_F(fighter_test, a_landed_blow_sparks_where_it_strikes_then_fades_and_goes_out)
+{
+    // Kirr Li's J is her cross; G lands nothing.
+    const strike_point *cross = find_strike_point(0, 'J');
+    ASSERT_NE(cross, nullptr);
+    ASSERT_EQ(find_strike_point(0, 'G'), nullptr);
+    for (int mover : {1, 2}) {
+        SCOPED_TRACE(mover);
+        set_opening_poses();
+        std::strcpy(move_sequence[mover], "GJGGJ");
+        std::strcpy(height_sequence[mover], "0h00h");
+        int expected_x = mover == 1 ? 248 + cross->from_back : 391 - cross->from_back;
+        int expected_y = 412 - cross->above_foot;
+        const struct {
+            bool burning;
+            int age;
+        } steps[] = {{false, 0}, {true, 0}, {true, 1}, {false, 0}, {true, 0}};
+        int index = 0;
+        for (auto &k : steps) {
+            int position = index;
+            step_attack(mover, index);
+            int x = 0, y = 0, age = -1;
+            ASSERT_EQ(hit_spark_at(x, y, age), k.burning) << "step " << position;
+            clear_to_color(composite, COMPOSITE_START_COLOUR);
+            draw_fighters();
+            if (!k.burning) {
+                EXPECT_EQ(spark_pixels_round(expected_x, expected_y, 14), 0) << "step " << position;
+                continue;
+            }
+            EXPECT_EQ(x, expected_x);
+            EXPECT_EQ(y, expected_y);
+            EXPECT_EQ(age, k.age) << "step " << position;
+            int near = spark_pixels_round(x, y, 14);
+            EXPECT_GE(near, k.age == 0 ? 60 : 12) << "step " << position;
+            EXPECT_EQ(near, spark_pixels_round(x, y, 40)) << "spark spills far from the strike";
+        }
+        // The burst of the last step, hidden once the victim reels, gone with the stance.
+        fighters[other_player(mover)].frame = REELING_FRAME;
+        clear_to_color(composite, COMPOSITE_START_COLOUR);
+        draw_fighters();
+        EXPECT_EQ(spark_pixels_round(expected_x, expected_y, 14), 0);
+        toggle_stance();
+        int x, y, age;
+        EXPECT_FALSE(hit_spark_at(x, y, age));
     }
 }
 

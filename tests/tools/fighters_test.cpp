@@ -17,6 +17,7 @@
 #include "palette.h"
 #include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
+#include "fighters/hit_spark.h"
 #include "fighters/roster.h"
 #include "present/allegro.h"
 #include "present/catalogue.h"
@@ -379,7 +380,24 @@ TEST(fight_sounds, blows_are_the_frames_drawn_with_an_impact_burst)
         for (int frame = 6; frame < int(d.frames.size()); ++frame) {
             char move = char('A' + frame);
             bool drawn_as_blow = (d.frames[size_t(frame)].effects & hit) != 0;
-            EXPECT_EQ(std::strchr(blow_moves[c], move) != nullptr, drawn_as_blow) << "move " << move;
+            EXPECT_EQ(find_strike_point(c, move) != nullptr, drawn_as_blow) << "move " << move;
+        }
+    }
+}
+
+// The game draws a blow's spark where the data builder put the burst: the
+// strike points it holds are those of the frames as drawn.
+TEST(fight_sounds, strike_points_are_where_the_frames_land_their_blows)
+{
+    for (int c = 0; c < ROSTER_SIZE; ++c) {
+        SCOPED_TRACE(roster[c].display_name);
+        std::vector<fighter_frame> built = draw_fighter_frames(c, 1);
+        for (size_t n = 6; n < built.size(); ++n) {
+            const strike_point *p = find_strike_point(c, char('A' + n));
+            if (!built[n].marks.strikes) continue;
+            ASSERT_NE(p, nullptr) << "frame " << n;
+            EXPECT_EQ(p->from_back, built[n].marks.strike_x) << "frame " << n;
+            EXPECT_EQ(p->above_foot, built[n].picture.h - built[n].marks.strike_y) << "frame " << n;
         }
     }
 }

@@ -30,8 +30,8 @@ TEST(voices, are_at_least_as_loud_as_the_click_at_the_game_volumes)
 }
 
 // Plain speech peaks 12 dB or more above its loudest stretch; a shout that
-// went through the soft clipper carries its peaks inside its body.
-TEST(voices, are_compressed_by_soft_clipping)
+// went through the pressing carries its peaks inside its body.
+TEST(voices, carry_their_peaks_inside_their_body)
 {
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         SCOPED_TRACE(roster[i].display_name);
@@ -41,6 +41,42 @@ TEST(voices, are_compressed_by_soft_clipping)
         for (double x : w) peak = std::max(peak, std::fabs(x));
         EXPECT_LE(20 * std::log10(peak) - rms_peak_db(w), 9.0);
     }
+}
+
+// The pressing turns the gain down round the peaks but never bends the
+// wave: a 500 Hz tone whose level jumps, pushed six times over the ceiling,
+// comes out with nothing above 2 kHz (a clipper would give it the odd
+// harmonics, the hash above a voice), at most at the ceiling, and with its
+// quiet stretch lifted toward its loud one.
+TEST(voices, are_pressed_without_bending_the_wave)
+{
+    // Levels 0.2, 1 and 0.5 for a third of a second each, gliding from one
+    // to the next over 20 ms, so the tone itself holds nothing above 2 kHz.
+    wave tone(size_t(effect_rate), 0.0);
+    const double glide = 0.02 * effect_rate;
+    for (size_t i = 0; i < tone.size(); ++i) {
+        double t = double(i), third = double(tone.size()) / 3;
+        double level = 0.2 + 0.8 * std::clamp((t - third) / glide, 0.0, 1.0) -
+                       0.5 * std::clamp((t - 2 * third) / glide, 0.0, 1.0);
+        level *= std::min({1.0, t / glide, (double(tone.size()) - t) / glide});
+        tone[i] = level * std::sin(2 * M_PI * 500 * t / effect_rate);
+    }
+    wave out = pressed(tone, 6.0);
+    ASSERT_EQ(out.size(), tone.size());
+    double peak = 0;
+    for (double x : out) peak = std::max(peak, std::fabs(x));
+    EXPECT_LE(peak, 1.0 + 1e-9);
+    auto rms = [](const wave &w, size_t from, size_t to) {
+        double sum = 0;
+        for (size_t i = from; i < to; ++i) sum += w[i] * w[i];
+        return std::sqrt(sum / double(to - from));
+    };
+    const size_t third = tone.size() / 3;
+    EXPECT_GT(rms(out, third / 2, third), 0.5 * rms(out, third + third / 2, 2 * third)) << "quiet part not lifted";
+    wave above = out;
+    for (int k = 0; k < 3; ++k) high_pass_2(above, 2000);
+    double hash_db = 20 * std::log10(rms(above, 0, above.size()) / rms(out, 0, out.size()));
+    EXPECT_LT(hash_db, -50.0) << "the pressing adds tones above the voice";
 }
 
 // A single short tick through the dressing shows its parts: the tick
@@ -179,6 +215,7 @@ TEST(voices, leave_silence_silent)
 {
     wave quiet(1000, 0.0);
     for (double x : shouted(quiet)) EXPECT_EQ(x, 0.0);
+    for (double x : pressed(quiet, 4.0)) EXPECT_EQ(x, 0.0);
 }
 
 }  // namespace

@@ -58,20 +58,24 @@ void trunk(image &img, float x, float width, float depth, uint32_t seed)
     }
 }
 
-// One clump of leaves: a rounded mass with a ragged edge, shaded in four
-// flat tones by how it faces the light coming from the upper left, where
-// the shafts come from.
+// One clump of leaves: a rounded mass whose edge breaks into leafy lobes,
+// shaded in four flat tones by how it faces the light coming from the
+// upper left, where the shafts come from, with a dark rim underneath on
+// the side away from it.
 void leaf_clump(image &img, float cx, float cy, float r, float dark, uint32_t seed)
 {
+    float phase = hash_unit(int(seed), 3, 77) * 6.2832f;
+    int lobes = 5 + int(seed % 3);
     for (int y = int(cy - r - 2); y <= int(cy + r + 2); ++y)
         for (int x = int(cx - r - 2); x <= int(cx + r + 2); ++x) {
             if (x < 0 || y < 0 || x >= SCENE_W || y >= SCENE_H) continue;
             float dx = (float(x) - cx) / r, dy = (float(y) - cy) / r;
-            // Leaves stick out of the edge in little tufts.
-            float d = std::sqrt(dx * dx + dy * dy) + (hash_unit(x / 2, y / 2, seed) - 0.5f) * 0.35f;
+            float angle = std::atan2(dy, dx);
+            float d = std::sqrt(dx * dx + dy * dy) - 0.13f * std::sin(float(lobes) * angle + phase);
             if (d > 1.0f) continue;
-            float facing = -(dx * 0.7f + dy * 0.75f) + (hash_unit(x, y, seed + 1) - 0.5f) * 0.3f;
-            int tone = facing > 0.45f ? 10 : facing > 0.0f ? 7 : facing > -0.45f ? 5 : 3;
+            float facing = -(dx * 0.7f + dy * 0.75f);
+            int tone = facing > 0.4f ? 10 : facing > 0.0f ? 7 : facing > -0.45f ? 5 : 3;
+            if (d > 0.82f && facing < -0.2f) tone = 2;
             float level = float(tone) - dark - float(x) / 110.0f;
             img.set(x, y, uint8_t(pal::ramp(pal::FOLIAGE, int(std::max(0.0f, level)))));
         }
@@ -153,32 +157,68 @@ void fern(image &img, float x, float y, float size, uint32_t seed)
     }
 }
 
+// A tuft of moss on the floor: a flattened clump in three tones, lit on
+// its upper left.
+void moss_tuft(image &img, float cx, float cy, float r, uint32_t seed)
+{
+    float phase = hash_unit(int(seed), 5, 78) * 6.2832f;
+    for (int y = int(cy - r); y <= int(cy + r); ++y)
+        for (int x = int(cx - 2 * r - 2); x <= int(cx + 2 * r + 2); ++x) {
+            if (x < 0 || y < FLOOR_TOP - 2 || x >= SCENE_W || y >= SCENE_H) continue;
+            float dx = (float(x) - cx) / (2 * r), dy = (float(y) - cy) / r;
+            float d = std::sqrt(dx * dx + dy * dy) - 0.15f * std::sin(7.0f * std::atan2(dy, dx) + phase);
+            if (d > 1.0f) continue;
+            float facing = -(dx * 0.8f + dy * 0.6f);
+            int level = facing > 0.35f ? 8 : facing > -0.2f ? 6 : 4;
+            img.set(x, y, uint8_t(pal::ramp(pal::FOLIAGE, level)));
+        }
+}
+
+// A fallen leaf: a little pointed oval, three pixels long.
+void fallen_leaf(image &img, int x, int y, bool gold)
+{
+    uint8_t body = uint8_t(gold ? pal::ramp(pal::GOLD, 9) : pal::ramp(pal::FIRE, 6));
+    uint8_t lit = uint8_t(gold ? pal::ramp(pal::GOLD, 12) : pal::ramp(pal::FIRE, 9));
+    img.set(x, y, lit);
+    img.set(x + 1, y, body);
+    img.set(x + 2, y + 1, body);
+    img.set(x + 1, y + 1, uint8_t(pal::ramp(pal::WOOD, 2)));
+}
+
 // The floor: a dirt path running into the trees between banks of moss,
-// roots crossing it, leaves scattered, and dapples of sun.
+// each laid in flat bands that darken toward the trees; the path's left
+// bank lit, its right in shade; roots crossing it, tufts of moss and
+// fallen leaves.
 void forest_floor(image &img)
 {
     for (int y = FLOOR_TOP - 4; y < SCENE_H; ++y)
         for (int x = 0; x < SCENE_W; ++x) {
-            float edge = fractal_noise(float(x) / 9.0f, 0.5f, 113, 2);
-            if (y < FLOOR_TOP + 2 && float(FLOOR_TOP + 2 - y) > edge * 6.0f) continue;  // ragged far edge
+            // the far edge breaks into tufts against the trunks
+            float edge = std::max(1.5f, 3.0f + 2.5f * std::sin(float(x) / 5.0f) * std::sin(float(x) / 13.0f + 1.0f));
+            if (y < FLOOR_TOP + 2 && float(FLOOR_TOP + 2 - y) > edge) continue;
             floor_point p = on_floor(x, y, VANISH_X, HORIZON);
-            float n = fractal_noise(float(x) / 7.0f, float(y) / 3.0f, 111, 4);
             float path = std::fabs(p.across + 0.35f * std::sin(p.near / 9.0f)) - 1.2f;
             float depth = float(std::max(0, y - FLOOR_TOP)) / 39.0f;
+            float band = std::floor(depth * 4.0f) / 4.0f;  // four bands from far to near
             uint8_t c;
             if (path < 0.0f) {
-                c = ramp_dithered(pal::SAND, 3.5f + n * 3.0f + depth * 0.8f, x, y);
+                float level = 4.0f + band * 2.0f;
+                // the wheel ruts, a shade darker, and the banks' lips
+                if (std::fabs(path + 0.6f) < 0.12f) level -= 1.0f;
+                if (path > -0.12f) level = p.across + 0.35f * std::sin(p.near / 9.0f) < 0 ? 7.0f : 2.0f;
+                c = ramp_dithered(pal::SAND, level, x, y);
             } else {
-                c = ramp_dithered(pal::FOLIAGE, 2.5f + n * 4.0f + depth * 1.0f - std::min(1.0f, path) * 0.8f, x, y);
+                c = ramp_dithered(pal::FOLIAGE, 3.0f + band * 2.0f, x, y);
             }
-            float leaf = hash_unit(x / 2, y, 112);
-            if (leaf > 0.975f) c = ramp_dithered(pal::FIRE, 5.0f + n * 4.0f, x, y);
-            else if (leaf > 0.96f) c = uint8_t(pal::ramp(pal::GOLD, 8));
             img.set(x, y, c);
-            float dapple = fractal_noise(float(x) / 6.0f, float(y) / 2.5f, 114, 2);
-            if (dapple > 0.62f) tint(img, x, y, SUNLIGHT, (dapple - 0.62f) * 1.6f);
             tint(img, x, y, SHADE, (1.0f - depth) * 0.25f);
         }
+    // Moss tufts along the banks and at the trunks' feet.
+    const float tufts[][3] = {{12, 206, 3}, {40, 214, 4}, {70, 224, 5}, {28, 232, 4}, {150, 206, 3},
+                              {232, 208, 3}, {262, 214, 4}, {300, 226, 5}, {250, 234, 4}, {204, 220, 3},
+                              {96, 208, 3}, {128, 236, 3}};
+    uint32_t n = 0;
+    for (const auto &t : tufts) moss_tuft(img, t[0], t[1], t[2], 500 + n++);
     // Roots crossing the path, lit on top.
     for (int k = 0; k < 3; ++k) {
         int y0 = 212 + k * 9;
@@ -190,6 +230,12 @@ void forest_floor(image &img)
             img.set(int(x), y + 1, ramp_dithered(pal::WOOD, 3.0f, int(x), y + 1));
             img.set(int(x), y + 2, uint8_t(pal::ramp(pal::WOOD, 1)));
         }
+    }
+    // Leaves fallen in ones and twos.
+    for (int k = 0; k < 40; ++k) {
+        int x = int(hash_xy(k, 0, 115) % uint32_t(SCENE_W - 3));
+        int y = FLOOR_TOP + 3 + int(hash_xy(k, 1, 115) % uint32_t(SCENE_H - FLOOR_TOP - 5));
+        fallen_leaf(img, x, y, k % 3 == 0);
     }
 }
 

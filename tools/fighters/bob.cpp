@@ -16,6 +16,7 @@ character_design bob_design(int player)
               {pal::BLUE, 4, 11}, {pal::HAIR, 2, 6},  {pal::WOOD, 3, 10},
               {pal::GOLD, 6, 13}, HAIR_SHORT,         TOP_TSHIRT,
               LEGS_LONG,          false,              false};
+    d.look.face = FACE_JOLLY;
     d.frames = {
         // 0, 1: fists high in front of the face, leaning back
         {-4, 0, 60, 115, 70, 100, -12, 15, 14, 20, 0, 0, FX_NONE},

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -124,8 +125,13 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
               point elbow, point wrist, float hand_angle, bool open_hand, int part, int shade)
 {
     const material &skin = look.skin;
-    pt.capsule(shoulder, elbow, b.shoulder_r, b.elbow_r, skin, part, shade);
-    pt.capsule(elbow, wrist, b.elbow_r, b.wrist_r, skin, part, shade);
+    // the upper arm swells at the biceps; the forearm is thick below the
+    // elbow and tapers to a slim wrist
+    point biceps = shoulder + (elbow - shoulder) * 0.45f, swell = elbow + (wrist - elbow) * 0.3f;
+    pt.capsule(shoulder, biceps, b.shoulder_r, b.shoulder_r * 0.95f, skin, part, shade);
+    pt.capsule(biceps, elbow, b.shoulder_r * 0.95f, b.elbow_r * 0.9f, skin, part, shade);
+    pt.capsule(elbow, swell, b.elbow_r * 0.9f, b.elbow_r * 1.25f, skin, part, shade);
+    pt.capsule(swell, wrist, b.elbow_r * 1.25f, b.wrist_r * 0.75f, skin, part, shade);
     if (look.top_kind == TOP_GI) {
         point cuff = shoulder + (elbow - shoulder) * 1.15f;
         pt.capsule(shoulder, cuff, b.shoulder_r + 0.6f, b.elbow_r + 0.9f, look.top, part, shade);
@@ -147,7 +153,24 @@ void draw_arm(const painter &pt, const body_build &b, const body_look &look, poi
         pt.capsule(wrist + dir * (b.fist_r * 0.4f), wrist + dir * (b.fist_r * 1.1f) + side * (b.fist_r * 1.1f),
                    b.fist_r * 0.45f, b.fist_r * 0.4f, skin, part, shade);
     } else {
-        pt.ball(wrist + dir * (b.fist_r * 0.7f), b.fist_r, skin, part, shade);
+        // a squared fist: the fingers curled into a block across the hand,
+        // the gaps between them cut back from the knuckles, the thumb
+        // folded over on the upper side
+        point side = {-dir.y, dir.x};
+        if (side.y > 0) side = side * -1.0f;
+        float r = b.fist_r;
+        point centre = wrist + dir * (r * 0.75f);
+        pt.capsule(centre - side * (r * 0.3f), centre + side * (r * 0.3f), r * 0.82f, r * 0.82f, skin, part, shade);
+        int gap = pal::ramp(skin.ramp, skin.dark + shade), lit = pal::ramp(skin.ramp, skin.light - shade);
+        // the knuckles: a lit ridge across the front, parted by the gaps
+        pt.stroke(centre + dir * (r * 0.62f) - side * (r * 0.55f), centre + dir * (r * 0.62f) + side * (r * 0.55f),
+                  0.5f, lit);
+        for (float t : {-0.3f, 0.3f})
+            pt.stroke(centre + dir * (r * 0.75f) + side * (r * t), centre + dir * (r * 0.3f) + side * (r * t),
+                      0.5f, gap);
+        pt.mark(centre + dir * (r * 0.55f) + side * (r * 0.65f), lit);
+        pt.stroke(centre - dir * (r * 0.15f) + side * (r * 0.45f), centre + dir * (r * 0.35f) + side * (r * 0.1f),
+                  0.5f, gap);
     }
 }
 
@@ -160,8 +183,12 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
     if (look.legs_kind == LEGS_LONG) {
         pt.capsule(ankle, toe, b.foot_r, b.foot_r * 0.85f, look.shoes, part, shade);
         pt.capsule(heel, ankle, b.foot_r, b.foot_r, look.shoes, part, shade);
+        // the trouser leg follows the calf's swell below the knee, then
+        // narrows to the ankle
+        point calf = knee + (ankle - knee) * 0.3f;
         pt.capsule(hip, knee, b.thigh_r + 0.5f, b.knee_r + 0.5f, look.legwear, part, shade);
-        pt.capsule(knee, ankle, b.knee_r + 0.5f, b.ankle_r + 1.2f, look.legwear, part, shade);
+        pt.capsule(knee, calf, b.knee_r + 0.5f, b.knee_r + 1.3f, look.legwear, part, shade);
+        pt.capsule(calf, ankle, b.knee_r + 1.3f, b.ankle_r + 0.7f, look.legwear, part, shade);
     } else {
         pt.capsule(hip, knee, b.thigh_r, b.knee_r, look.skin, part, shade);
         // the trunks' leg: a straight-cut tube over the top of the thigh
@@ -171,8 +198,9 @@ void draw_leg(const painter &pt, const body_build &b, const body_look &look, poi
         pt.triangle(hip + across, hip - across, trunk_end - across, cloth, part);
         pt.triangle(hip + across, trunk_end - across, trunk_end + across, cloth, part);
         pt.stroke(trunk_end - across, trunk_end + across, 1.0f, pal::ramp(look.legwear.ramp, look.legwear.dark));
-        point boot_top = knee + (ankle - knee) * 0.45f;
-        pt.capsule(knee, boot_top, b.knee_r, b.knee_r, look.skin, part, shade);
+        point boot_top = knee + (ankle - knee) * 0.45f, calf = knee + (ankle - knee) * 0.25f;
+        pt.capsule(knee, calf, b.knee_r, b.knee_r * 1.25f, look.skin, part, shade);
+        pt.capsule(calf, boot_top, b.knee_r * 1.25f, b.knee_r * 0.95f, look.skin, part, shade);
         pt.capsule(boot_top, ankle, b.knee_r + 0.6f, b.ankle_r + 0.8f, look.shoes, part, shade);
         pt.capsule(heel, toe, b.foot_r, b.foot_r * 0.9f, look.shoes, part, shade);
     }
@@ -279,26 +307,76 @@ void draw_head(const painter &pt, const body_build &b, const body_look &look, co
     pt.ball(local(-0.22f, 0.1f), r * 0.17f, look.skin, HEAD, 1);
     if (pt.scale > 1.5f) pt.stroke(local(-0.2f, 0.02f), local(-0.2f, 0.2f), 0.5f, pal::ramp(look.skin.ramp, look.skin.dark));
 
-    // eye: white with a dark pupil toward the front, or a shut slit
     int dark = pal::ramp(pal::GREY, 0), brow = pal::ramp(look.hair.ramp, 1);
     float px = std::max(1.0f, r / 8.0f);  // a feature pixel, larger on portraits
+    bool close_up = pt.scale > 1.5f;
+    // a line through several points, in head coordinates
+    auto line = [&](std::initializer_list<point> uv, float width, int colour) {
+        const point *prev = nullptr;
+        for (const point &q : uv) {
+            if (prev) pt.stroke(local(prev->x, prev->y), local(q.x, q.y), width, colour);
+            prev = &q;
+        }
+    };
     if (effects & FX_EYES_SHUT) {
         pt.stroke(local(0.34f, 0.08f), local(0.66f, 0.12f), px, dark);
-    } else {
+    } else if (!close_up) {
+        // eye: white with a dark pupil toward the front
         pt.pixel_block(local(0.4f, 0.0f), px * 2, pal::WHITE);
         pt.pixel_block(local(0.4f + px / r, 0.0f), px, dark);
         pt.pixel_block(local(0.4f + px / r, px / r), px, dark);
+    } else {
+        int lid = pal::ramp(look.skin.ramp, 1), socket = pal::ramp(look.skin.ramp, look.skin.dark - 1);
+        switch (look.face) {
+        case FACE_KEEN:
+            line({{0.36f, 0.0f}, {0.58f, -0.02f}}, 0.9f, pal::WHITE);
+            pt.pixel_block(local(0.49f, -0.07f), 0.9f, dark);
+            line({{0.26f, -0.16f}, {0.32f, -0.1f}, {0.62f, -0.12f}}, 0.45f, dark);
+            break;
+        case FACE_COCKY:
+            line({{0.38f, 0.02f}, {0.6f, 0.02f}}, 0.6f, pal::WHITE);
+            pt.pixel_block(local(0.5f, -0.01f), 0.7f, dark);
+            line({{0.34f, -0.06f}, {0.64f, -0.02f}}, 0.7f, lid);
+            break;
+        case FACE_BRUTE:
+            line({{0.3f, -0.07f}, {0.66f, -0.05f}}, 1.1f, socket);
+            pt.pixel_block(local(0.42f, -0.04f), 0.8f, pal::WHITE);
+            pt.pixel_block(local(0.52f, -0.03f), 0.45f, dark);
+            break;
+        case FACE_JOLLY:
+            pt.pixel_block(local(0.36f, -0.1f), 1.25f, pal::WHITE);
+            pt.pixel_block(local(0.48f, -0.04f), 0.8f, dark);
+            line({{0.32f, -0.14f}, {0.44f, -0.22f}, {0.6f, -0.15f}}, 0.45f, dark);
+            break;
+        }
     }
-    // a brow slanting down toward the nose: a fighter's frown
-    pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
+    // the brow: a fighter's frown slanting down toward the nose, or the
+    // close-up's own
+    if (!close_up) {
+        pt.stroke(local(0.28f, -0.46f), local(0.72f, -0.3f), px, brow);
+    } else {
+        switch (look.face) {
+        case FACE_KEEN: line({{0.3f, -0.34f}, {0.46f, -0.42f}, {0.68f, -0.36f}}, 0.45f, brow); break;
+        case FACE_COCKY: line({{0.26f, -0.42f}, {0.7f, -0.22f}}, 0.8f, brow); break;
+        case FACE_BRUTE: line({{0.22f, -0.3f}, {0.74f, -0.24f}}, 1.0f, brow); break;
+        case FACE_JOLLY: line({{0.28f, -0.46f}, {0.46f, -0.56f}, {0.68f, -0.48f}}, 0.6f, brow); break;
+        }
+    }
     if (effects & FX_SHOUT) {
         pt.ball(local(0.6f, 0.58f), r * 0.24f, {pal::RED, 1, 3}, HEAD, 0);
         pt.stroke(local(0.48f, 0.42f), local(0.74f, 0.44f), px, pal::WHITE);
     } else if (effects & FX_GRIN) {
         pt.stroke(local(0.4f, 0.5f), local(0.78f, 0.44f), px * 2, dark);
         pt.stroke(local(0.44f, 0.48f), local(0.74f, 0.43f), px, pal::WHITE);
-    } else {
+    } else if (!close_up) {
         pt.stroke(local(0.5f, 0.56f), local(0.76f, 0.52f), px, pal::ramp(look.skin.ramp, 1));
+    } else {
+        switch (look.face) {
+        case FACE_KEEN: line({{0.58f, 0.54f}, {0.74f, 0.52f}}, 0.45f, pal::ramp(pal::RED, 6)); break;
+        case FACE_COCKY: line({{0.44f, 0.52f}, {0.5f, 0.6f}, {0.72f, 0.56f}}, 0.45f, pal::ramp(look.skin.ramp, 1)); break;
+        case FACE_BRUTE: line({{0.5f, 0.6f}, {0.76f, 0.58f}}, 0.5f, dark); break;
+        case FACE_JOLLY: line({{0.46f, 0.44f}, {0.6f, 0.56f}, {0.78f, 0.46f}}, 0.5f, dark); break;
+        }
     }
 }
 

@@ -21,12 +21,22 @@ enum hair_style { HAIR_BUN, HAIR_SPIKES, HAIR_BALD_BEARD, HAIR_SHORT };
 enum top_style { TOP_GI, TOP_BARE, TOP_TSHIRT };
 enum legwear_style { LEGS_LONG, LEGS_TRUNKS };
 
+// How a face looks in a close-up (the select cards); in the match frames
+// every face keeps the same few pixels.
+enum face_style {
+    FACE_KEEN,   // almond eye under a lid line, a thin arched brow, a small mouth
+    FACE_COCKY,  // a half-shut eye, a heavy lid, a brow cut down to the nose, a smirk
+    FACE_BRUTE,  // a small eye deep under a thick brow ridge, a mouth lost in the beard
+    FACE_JOLLY,  // a round eye, a brow raised high, a broad smile
+};
+
 struct body_look {
     material skin, hair, top, legwear, belt, shoes, band;
     hair_style hair_kind;
     top_style top_kind;
     legwear_style legs_kind;
     bool headband, wristbands;
+    face_style face = FACE_KEEN;
 };
 
 // Effects drawn with a pose.

@@ -17,6 +17,7 @@ character_design kirr_li_design(int player)
               {pal::GREY, 2, 8},   {pal::GOLD, 6, 13}, {pal::GREY, 1, 5},
               {pal::GOLD, 6, 13},  HAIR_BUN,           TOP_GI,
               LEGS_LONG,           false,              false};
+    d.look.face = FACE_KEEN;
     d.frames = {
         // 0, 1: light on her toes, lead fist forward
         {6, 0, 35, 115, 50, 75, -22, 25, 24, 28, 0, 0, FX_NONE},

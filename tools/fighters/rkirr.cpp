@@ -18,6 +18,7 @@ character_design rkirr_design(int player)
               {pal::GREY, 7, 14}, belt,               {pal::SKIN, 4, 12},
               band,               HAIR_SPIKES,        TOP_BARE,
               LEGS_LONG,          true,               false};
+    d.look.face = FACE_COCKY;
     d.frames = {
         // 0, 1: fists up, bouncing
         {12, 0, 40, 110, 60, 85, -20, 25, 20, 25, 0, 0, FX_NONE},
@@ -36,8 +37,9 @@ character_design rkirr_design(int player)
         {10, 0, 45, 110, -40, 110, -10, 70, 50, 85, 10, 10, FX_NONE, 0, 0, 26},
         // 8 (I): hopping punch
         {28, 5, 35, 115, 50, 5, -20, 60, 40, 75, 10, 10, FX_HIT_FIST, 0, 0, 36},
-        // 9 (J): flying knee
-        {12, 0, 90, 5, -30, 120, -15, 40, 85, 120, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 50},
+        // 9 (J): flying knee, the shin folded back under it and the fists
+        // kept up in a guard, so only the knee meets the other body
+        {12, 0, 40, 115, -30, 120, -15, 40, 88, 140, 10, 30, FX_FAR_ARM_FRONT | FX_HIT_KNEE, 0, 0, 48},
         // 10 (K): rising uppercut
         {5, -15, -35, 20, 112, 58, -25, 70, 85, 105, 15, 20, FX_NONE, SWOOSH_NEAR_ARM, 60, 16},
         // 11 (L): dropping back down knee first, arms swept back

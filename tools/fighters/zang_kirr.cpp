@@ -16,6 +16,7 @@ character_design zang_kirr_design(int player)
               trunks,             {pal::GOLD, 6, 13}, {pal::GREY, 2, 8},
               {pal::GOLD, 6, 13}, HAIR_BALD_BEARD,    TOP_BARE,
               LEGS_TRUNKS,        false,              true};
+    d.look.face = FACE_BRUTE;
     d.frames = {
         // 0, 1: arms out, ready to grapple
         {10, 0, 30, 95, 45, 85, -15, 20, 15, 20, 0, 0, FX_OPEN_HANDS},

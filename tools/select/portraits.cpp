@@ -21,9 +21,9 @@ const int CARD_W = 54, CARD_H = 126;
 // match: a head of the roster's usual radius comes out HEAD_RADIUS pixels
 // across. The head's centre lies high on the card, the shoulders and
 // chest filling the rest down to the bottom.
-const float HEAD_RADIUS = 17.0f;
+const float HEAD_RADIUS = 20.0f;
 const float USUAL_HEAD_R = 8.0f;
-const int HEAD_Y = 50;
+const int HEAD_Y = 46;
 
 // How each character's body is filled out on the card, beyond its build in
 // the match: Kirr Li lithe, Rkirr broad in the shoulders and arms, Zang'kirr
@@ -69,11 +69,20 @@ void draw_card_frame(image &card, int outer, int middle, int inner)
             if (is_cut_corner(x, y)) card.set(x, y, 0);
 }
 
+// A colour `levels` shades darker on its ramp; other entries stay.
+int in_shadow(int colour, int levels)
+{
+    if (levels == 0 || colour < pal::FIRST_RAMP_ENTRY || colour >= pal::ramp(pal::HAZE, 15) + 1) return colour;
+    int level = (colour - pal::FIRST_RAMP_ENTRY) % pal::RAMP_LEVELS;
+    return colour - std::min(level, levels);
+}
+
 // The bust on the card: the head's centre at head_y, a little behind the
 // middle so the face has room, clipped to the inside of the frame. A rim
-// of light in `rim` runs down the bust's back edge, where the glow behind
+// of light in `rim` runs down the bust's back edge and over its top, where the glow behind
 // it catches the outline and lifts it off the background.
-void place_bust(image &card, const image &figure, const figure_marks &marks, int side, int head_y, int rim)
+void place_bust(image &card, const image &figure, const figure_marks &marks, int side, int head_y, int rim,
+                int shadow)
 {
     int head_x = CARD_W / 2 + (side == 1 ? -4 : 3);
     int x0 = head_x - (side == 1 ? marks.head_x : figure.w - 1 - marks.head_x), y0 = head_y - marks.head_y;
@@ -86,9 +95,13 @@ void place_bust(image &card, const image &figure, const figure_marks &marks, int
         for (int x = 0; x < figure.w; ++x) {
             int c = source(x, y), cx = x0 + x, cy = y0 + y;
             if (c == 0 || cx < 3 || cy < 3 || cx >= CARD_W - 3 || cy >= CARD_H - 3) continue;
-            // The outline pixel itself stays; the one inside it takes the rim.
-            bool rim_here = source(x + back, y) != 0 && source(x + 2 * back, y) == 0 && source(x, y - 1) != 0;
-            card.set(cx, cy, uint8_t(rim_here ? rim : c));
+            // The outline pixel itself stays; the one inside it takes the
+            // rim, down the back and over the top, where the light from
+            // behind and above catches the bust.
+            bool back_rim = source(x + back, y) != 0 && source(x + 2 * back, y) == 0 && source(x, y - 1) != 0;
+            bool top_rim = source(x, y - 1) != 0 && source(x, y - 2) == 0 && source(x + back, y) != 0;
+            bool rim_here = back_rim || top_rim;
+            card.set(cx, cy, uint8_t(rim_here ? rim : in_shadow(c, shadow)));
         }
 }
 
@@ -107,9 +120,12 @@ void draw_bust(image &card, int character, int side, bool chosen)
     figure_marks marks;
     image figure = draw_figure(bust_build(character, d.build), d.look, p, HEAD_RADIUS / USUAL_HEAD_R, &marks,
                                side == 1 ? LIGHT_FROM_BEHIND : LIGHT_FROM_FRONT);
-    // Once chosen, the bust sits lower so the raised fist stays on the card.
-    place_bust(card, figure, marks, side, chosen ? HEAD_Y + 14 : HEAD_Y,
-               chosen ? pal::WHITE : pal::ramp(d.emblem, 13));
+    // The bust sits low enough that nothing of it, the raised fist least of
+    // all, is cut by the frame's top.
+    int head_y = std::max(HEAD_Y, marks.head_y + 4);
+    // Waiting to be chosen, the bust stands in the dim glow of its colour;
+    // chosen, in the full light of the sunburst.
+    place_bust(card, figure, marks, side, head_y, chosen ? pal::WHITE : pal::ramp(d.emblem, 13), chosen ? 0 : 3);
 }
 
 }  // namespace

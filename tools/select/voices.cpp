@@ -5,8 +5,10 @@
 // away, breath on every opening of the glottis, and each character's own
 // tract, pitch and grit. The call is then dressed like a game's announcer:
 // doubled by a slightly detuned copy a few milliseconds late, given a short
-// room echo and driven into a soft clipper, and finally set to one loudness
-// shared by all four, so no character shouts over another.
+// room echo and a gentle tilt down above 2.5 kHz, pressed by a look-ahead
+// limiter (never clipped, so nothing is added above the voice), and finally
+// set to one loudness shared by all four, so no character shouts over
+// another.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -21,7 +23,9 @@ namespace {
 
 using namespace sound;
 
-const double PEAK = 0.9;
+const double PEAK = 0.97;
+// How hard the pressing may push a call into the limiter at most.
+const double MOST_PUSH = 6.0;
 
 // A trilled r: the tongue taps the roof of the mouth `taps` times, each tap
 // a short dip of the voice.
@@ -93,7 +97,7 @@ call zang_kirr_call()
     call c;
     auto &s = c.sounds;
     s.push_back({silence, 0.01, 0});
-    s.push_back({z, 0.08, 0.01});
+    s.push_back({softer(z, 0.6), 0.08, 0.01});
     s.push_back({softer(ae, 0.85), 0.22, 0.04});
     s.push_back({softer(ng, 0.85), 0.12, 0.05});
     add_k(s, ih, 0.07, 2500);
@@ -198,14 +202,28 @@ double game_loudness(const sound_sample &s)
 wave shouted(const wave &speech)
 {
     wave shout = with_room_echo(doubled(speech));
-    // Soft clipping squeezes the peaks a few decibels down into the body
-    // of the shout, so it is louder at the same peak.
-    double peak = 0;
-    for (double x : shout) peak = std::max(peak, std::fabs(x));
-    if (peak == 0) return shout;
-    for (double &x : shout) x /= peak;
-    soft_clip(shout, 2.0);
+    // The synthesiser's presence lift rings hard on a small speaker: take a
+    // little of the top back.
+    high_shelf(shout, 2500, -4.0);
     return shout;
+}
+
+wave pressed(const wave &shout, double push)
+{
+    wave w = shout;
+    // The glottal pulses are sharp spikes, each period's energy in one
+    // instant. Four all-pass sections over the voice's range spread every
+    // pulse over its period: the spectrum stays as it is, the peaks come
+    // down by a few decibels and the limiter has less to do.
+    for (double centre : {180.0, 320.0, 550.0, 900.0}) all_pass(w, centre, 0.6);
+    double peak = 0;
+    for (double x : w) peak = std::max(peak, std::fabs(x));
+    if (peak == 0) return w;
+    for (double &x : w) x *= push / peak;
+    // A slow-release limiter turns the gain down smoothly round the peaks;
+    // it never bends the wave within a period, as a clipper does.
+    limit(w, 1.0, 0.004, 0.05);
+    return w;
 }
 
 wave spoken_call(int character)
@@ -217,14 +235,11 @@ wave spoken_call(int character)
 sound_sample make_voice(int character)
 {
     wave shout = shouted(spoken_call(character));
-    // Harder clipping until the shout reaches the shared loudness at a safe
-    // peak; then scaled down onto it.
-    sound_sample s = finished(shout, PEAK);
-    for (double drive = 2.5; game_loudness(s) < voice_loudness && drive <= 8; drive += 0.5) {
-        wave harder = shout;
-        soft_clip(harder, drive);
-        s = finished(harder, PEAK);
-    }
+    // Pushed harder into the limiter until the shout reaches the shared
+    // loudness at a safe peak, then scaled onto that loudness exactly.
+    sound_sample s = finished(pressed(shout, 1.0), PEAK);
+    for (double push = 1.25; game_loudness(s) < voice_loudness && push <= MOST_PUSH; push *= 1.12)
+        s = finished(pressed(shout, push), PEAK);
     double gain = std::pow(10.0, (voice_loudness - game_loudness(s)) / 20.0);
     if (gain < 1)
         for (int16_t &v : s.data) v = int16_t(std::lround(v * gain));

@@ -93,6 +93,12 @@ void high_pass_2(wave &w, double cutoff, double q)
     run_biquad(w, normalised((1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha));
 }
 
+void all_pass(wave &w, double centre, double q)
+{
+    double omega = 2 * M_PI * centre / effect_rate, alpha = std::sin(omega) / (2 * q), c = std::cos(omega);
+    run_biquad(w, normalised(1 - alpha, -2 * c, 1 + alpha, 1 + alpha, -2 * c, 1 - alpha));
+}
+
 void high_shelf(wave &w, double corner, double db)
 {
     double a = std::pow(10, db / 40), omega = 2 * M_PI * corner / effect_rate;

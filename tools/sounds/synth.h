@@ -36,6 +36,10 @@ void high_pass(wave &w, double cutoff);
 // corner or the band is, 0.707 being flat.
 void band_pass(wave &w, double centre, double q);
 void high_pass_2(wave &w, double cutoff, double q = 0.707);
+// A second-order all-pass: every frequency passes at its own level, but
+// those around `centre` are delayed more than the rest. A chain of them
+// spreads a sharp pulse over its period without changing its spectrum.
+void all_pass(wave &w, double centre, double q);
 // A shelf that lifts (or, with negative `db`, cuts) everything above
 // `corner` by `db` decibels.
 void high_shelf(wave &w, double corner, double db);
