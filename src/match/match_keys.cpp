@@ -3,16 +3,13 @@
 
 #include "present/allegro.h"
 #include "present/input_events.h"
-#include "session/players.h"
 #include "session/replays.h"
 
-bool escape_pressed()
+bool escape_pressed(bool drop_others)
 {
     bool escape = false;
     while (take_key_press(KEY_ESC)) escape = true;
-    // In a demonstration no one is ever asked for a move: the other presses
-    // would only fill the queue.
-    if (game_mode == DEMO_GAME && matches_to_replay.empty()) forget_input();
+    if (drop_others) forget_input();
     return escape;
 }
 

@@ -134,7 +134,7 @@ TEST(recording, each_fault_is_reported_with_its_line)
         {"a seed with a letter", short_win_with(2, "seed 12a"), 2, "seed is not a whole number"},
         {"a negative seed", short_win_with(2, "seed -1"), 2, "seed is not a whole number"},
         {"a seed past 64 bits", short_win_with(2, "seed 18446744073709551616"), 2, "seed is not a whole number"},
-        {"an unknown mode", short_win_with(3, "mode three-player"), 3, "demo, one-player or two-player"},
+        {"an unknown mode", short_win_with(3, "mode three-player"), 3, "demo, one-player, two-player or network"},
         {"a level too high", short_win_with(4, "level 10"), 4, "level is not one from 0 to 9"},
         {"a bad second level", short_win_with(4, "level 1 x"), 4, "a level is not one from 0 to 9"},
         {"one character", short_win_with(5, "characters 1"), 5, "two characters"},
