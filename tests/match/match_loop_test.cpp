@@ -237,11 +237,19 @@ TEST_F(match_loop_test, the_same_seed_and_moves_give_the_same_computer_moves)
 TEST_F(match_loop_test, each_computer_plays_at_its_own_level)
 {
     int asked_level[3] = {0, 0, 0};
+    // Each leaves after 100 moves of its own: a match that never ends fails.
     auto at_level = [&asked_level](int player, int level) {
-        return computer_source([&asked_level, player, level] {
+        move_source computer = computer_source([&asked_level, player, level] {
             ++asked_level[player];
             return level;
         });
+        auto choose = computer.next_move;
+        computer.next_move = [choose, &asked_level, player](const match_state &m, int mover, turn_presenter &screen,
+                                                             board_move &move) {
+            if (asked_level[player] >= 100) return turn_answer::to_menu;
+            return choose(m, mover, screen, move);
+        };
+        return computer;
     };
     match_outcome o = run_match_loop(at_level(1, 3), at_level(2, 0), 8, no_screen);
     ASSERT_FALSE(o.moves.empty());
