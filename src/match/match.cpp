@@ -17,7 +17,6 @@
 #include "present/screenshot.h"
 #include "files/recording_file.h"
 #include "rules/quoted_text.h"
-#include "session/replays.h"
 #include "match/network_sources.h"
 #include "session/players.h"
 
@@ -170,7 +169,7 @@ bool replay_match(const match_players &players, int number, int count)
     other.match_ended = nullptr;
     set_frame_caption("Replay: match " + std::to_string(number) + " of " + std::to_string(count));
     // Someone watches a replay: Q stops it, so presses are kept.
-    screen_presenter screen(false, true);
+    screen_presenter screen(false, true, true);
     match_outcome outcome = play_match_with(player, other, players.seed.value_or(0), screen);
     set_frame_caption("");
     return outcome.end != MATCH_QUIT && !glow_ended_by_quit();

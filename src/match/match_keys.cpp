@@ -3,7 +3,6 @@
 
 #include "present/allegro.h"
 #include "present/input_events.h"
-#include "session/replays.h"
 
 bool escape_pressed(bool drop_others)
 {
@@ -17,14 +16,14 @@ namespace {
 bool quit_at_glow = false;
 }
 
-glow_press glow_key_pressed(bool may_take_back)
+glow_press glow_key_pressed(bool may_take_back, bool replaying)
 {
     glow_press pressed = GLOW_GOES_ON;
     input_event event;
     int x, y;
     while (next_input(event)) {
         // A replay stops on Q wherever it is.
-        if (is_key_press(event, KEY_Q) && !matches_to_replay.empty()) {
+        if (is_key_press(event, KEY_Q) && replaying) {
             pressed = GLOW_ENDS;
             quit_at_glow = true;
         }

@@ -12,7 +12,8 @@ bool escape_pressed(bool drop_others);
 // Takes the presses made since the last look at the victory glow: ESC,
 // Space, Enter or the left button on the picture end it; U or Ctrl+Z asks
 // to take the last exchange back (when `may_take_back`, otherwise ignored).
-// In a replay Q ends it too, and glow_ended_by_quit then says so (once).
+// In a replay (`replaying`) Q ends it too, and glow_ended_by_quit then says
+// so (once).
 enum glow_press { GLOW_GOES_ON, GLOW_ENDS, GLOW_TAKES_BACK };
-glow_press glow_key_pressed(bool may_take_back);
+glow_press glow_key_pressed(bool may_take_back, bool replaying);
 bool glow_ended_by_quit();

@@ -85,13 +85,15 @@ bool pause_for(int ticks)
     while (step_ticks() < ticks) {
         input_event event;
         int x, y;
+        bool f1_pressed = false;
         while (next_input(event)) {
             if (is_key_press(event, KEY_ESC)) return false;
             if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER) ||
                 is_button_press(event, LEFT_BUTTON, x, y))
                 return true;
-            if (is_key_press(event, KEY_F1)) save_screenshot();
+            f1_pressed = f1_pressed || is_key_press(event, KEY_F1);
         }
+        look_after_screenshot_key(f1_pressed);
         idle_moment();
     }
     return true;

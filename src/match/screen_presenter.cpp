@@ -37,8 +37,8 @@ turn_answer answer_of_band(int answer)
 
 }  // namespace
 
-screen_presenter::screen_presenter(bool over_network_match, bool someone_present)
-    : over_network(over_network_match), person_present(someone_present)
+screen_presenter::screen_presenter(bool over_network_match, bool someone_present, bool replay)
+    : over_network(over_network_match), person_present(someone_present), replaying(replay)
 {
 }
 
@@ -196,7 +196,7 @@ void screen_presenter::screenshot_key() { look_after_screenshot_key(); }
 
 bool screen_presenter::show_victory(int winner, bool may_take_back)
 {
-    if (play_victory(winner, may_take_back) != VICTORY_TAKE_BACK) return false;
+    if (play_victory(winner, may_take_back, replaying) != VICTORY_TAKE_BACK) return false;
     install_cycle254();
     play_music(MATCH_MUSIC, true);
     return true;

@@ -8,9 +8,10 @@
 // `over_network`: the band shows over the match, which goes on beneath it.
 // `person_present`: someone at this computer may be asked for a move; in
 // a demonstration no one is, and presses other than ESC are dropped.
+// `replaying`: a recorded match played back, whose victory glow Q ends.
 class screen_presenter : public turn_presenter {
 public:
-    screen_presenter(bool over_network, bool person_present);
+    screen_presenter(bool over_network, bool person_present, bool replaying = false);
 
     void turn_begins(int player) override;
     void thinking_moment(int player) override;
@@ -38,6 +39,7 @@ private:
 
     bool over_network;
     bool person_present;
+    bool replaying;
     turn_answer band_request = turn_answer::move;
     // The computer's thinking: its cursor is up on the first cell, shown or
     // blinked off, and the retrace ticks it has thought.
