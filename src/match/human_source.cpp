@@ -7,11 +7,8 @@
 #include "match/chain_replay.h"
 #include "match/cursor.h"
 #include "present/allegro.h"
-#include "present/assets.h"
 #include "present/catalogue.h"
-#include "present/display.h"
 #include "present/input_events.h"
-#include "present/layers.h"
 #include "present/pacing.h"
 #include "present/pointer.h"
 
@@ -72,13 +69,7 @@ void show_hint(human_turn &t)
     if (t.screen.leave_asked()) t.result = turn_answer::to_menu;
     t.column = column;
     t.row = row;
-    if (hint.wall) {
-        BITMAP *wall = image_bitmap(WALL_PICTURE_3);
-        for (int q = 0; q < 4; ++q)
-            blit(wall, game_screen, 0, 0, cell_x(column) + (q % 2) * QUADRANT_WIDTH,
-                 cell_y(row) + (q / 2) * QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
-        update_display();
-    }
+    if (hint.wall) t.screen.show_wall_hint(hint.cell);
     start_step();
 }
 

@@ -9,6 +9,7 @@
 #include "match/victory.h"
 #include "present/cycle254.h"
 #include "present/sound.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
 #include "present/display.h"
 #include "present/pacing.h"
@@ -188,6 +189,15 @@ bool screen_presenter::finish_band()
 void screen_presenter::show_cursor(int player, int cell, bool shown)
 {
     shown ? draw_cursor(player, cell_column(cell), cell_row(cell)) : hide_cursor(player, cell_column(cell), cell_row(cell));
+}
+
+void screen_presenter::show_wall_hint(int cell)
+{
+    BITMAP *wall = image_bitmap(WALL_PICTURE_3);
+    for (int q = 0; q < 4; ++q)
+        blit(wall, game_screen, 0, 0, cell_x(cell_column(cell)) + (q % 2) * QUADRANT_WIDTH,
+             cell_y(cell_row(cell)) + (q / 2) * QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
+    update_display();
 }
 
 void screen_presenter::refresh() { refresh_turn_frame(); }

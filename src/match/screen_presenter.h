@@ -24,6 +24,7 @@ public:
     bool open_band() override;
     bool finish_band() override;
     void show_cursor(int player, int cell, bool shown) override;
+    void show_wall_hint(int cell) override;
     void refresh() override;
     void screenshot_key() override;
     bool paces_chains() const override { return true; }

@@ -63,6 +63,9 @@ public:
     virtual bool finish_band() { return true; }
     // The turn's cursor on the cell, shown or hidden.
     virtual void show_cursor(int player, int cell, bool shown) { (void)player, (void)cell, (void)shown; }
+    // A wall shown in the cell as it would stand, on the screen only, until
+    // the next refresh (the hint of a wall).
+    virtual void show_wall_hint(int cell) { (void)cell; }
     // The turn's frame again, the fighters' stance toggled.
     virtual void refresh() {}
     // F1 (pressed or held) saves the screen.
