@@ -161,11 +161,11 @@ void show_choice(const select_screen &s, int player, int side, int k)
     std::strcpy(display_name[player], roster[k].display_name);
 }
 
-void choose(const select_screen &s, int player)
+void choose(const select_screen &s, const match_players &players, int player)
 {
     int side = player;
     int k;
-    if (is_computer(player)) {
+    if (players.player[player].kind == player_kind::computer) {
         k = static_cast<int>(random() % ROSTER_SIZE);
         draw_name(side, roster[k].display_name);
     } else {
@@ -235,7 +235,7 @@ int take_remote_choice(bool &rematch_due, bool &chosen)
 
 }  // namespace
 
-void character_select()
+void character_select(const match_players &players)
 {
     select_screen s;
     if (!open_select_screen(s)) {
@@ -243,9 +243,9 @@ void character_select()
         chosen_character[2] = static_cast<int>(random() % ROSTER_SIZE);
         return;
     }
-    choose(s, 1);
+    choose(s, players, 1);
     draw_versus();
-    choose(s, 2);
+    choose(s, players, 2);
     close_select_screen(s);
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character select: each player in turn picks one of the four characters.
 #pragma once
+#include "session/match_players.h"
 
 // Sets both chosen characters (and both display names when its pictures load).
-void character_select();
+void character_select(const match_players &players);
 
 // Character select of a network game: this computer's player chooses on
 // its own half (1 left, 2 right) while the other game's choice arrives on

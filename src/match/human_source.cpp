@@ -6,18 +6,11 @@
 #include "match/board.h"
 #include "match/chain_replay.h"
 #include "match/cursor.h"
-#include "match/network_sources.h"
-#include "match/options_band.h"
 #include "present/allegro.h"
-#include "present/assets.h"
 #include "present/catalogue.h"
-#include "present/display.h"
 #include "present/input_events.h"
-#include "present/layers.h"
 #include "present/pacing.h"
-#include "session/players.h"
 #include "present/pointer.h"
-#include "present/screenshot.h"
 
 namespace {
 
@@ -55,12 +48,13 @@ bool button_press_on_cell(const input_event &event, pointer_button button, int &
 struct human_turn {
     const board_state &board;
     int player;
-    int result = OPTIONS_BACK_TO_GAME;
+    turn_presenter &screen;
+    const human_turn_options &options;
+    const match_state &match;
+    turn_answer result = turn_answer::move;  // a request ends the turn
     int column = 0, row = 0;
     bool dropped = false;
     bool wall = false;
-    const match_state *match = nullptr;
-    const std::function<board_move(const match_state &m)> *hint = nullptr;
 };
 
 // The hint: the cursor walks to the move the Expert would make here,
@@ -68,30 +62,26 @@ struct human_turn {
 // stand, on the screen only, until the next refresh. Nothing is dropped.
 void show_hint(human_turn &t)
 {
-    board_move hint = t.hint && *t.hint ? (*t.hint)(*t.match) : move_for_hint(*t.match);
+    board_move hint = t.options.hint ? t.options.hint(t.match) : move_for_hint(t.match);
     int column = cell_column(hint.cell), row = cell_row(hint.cell);
-    refresh_turn_frame();
-    walk_cursor(t.player, t.column, t.row, column, row, &t.result);
+    t.screen.refresh();
+    t.screen.walk_cursor(t.player, cell_index(t.column, t.row), hint.cell);
+    if (t.screen.leave_asked()) t.result = turn_answer::to_menu;
     t.column = column;
     t.row = row;
-    if (hint.wall) {
-        BITMAP *wall = image_bitmap(WALL_PICTURE_3);
-        for (int q = 0; q < 4; ++q)
-            blit(wall, game_screen, 0, 0, cell_x(column) + (q % 2) * QUADRANT_WIDTH,
-                 cell_y(row) + (q / 2) * QUADRANT_HEIGHT, QUADRANT_WIDTH, QUADRANT_HEIGHT);
-        update_display();
-    }
+    if (hint.wall) t.screen.show_wall_hint(hint.cell);
     start_step();
 }
 
 }  // namespace
 
-int take_back_request(const input_event &event)
+turn_answer take_back_request(const input_event &event)
 {
     bool ctrl = event.modifiers & CTRL_HELD, shift = event.modifiers & SHIFT_HELD;
-    if (is_key_press(event, KEY_U) || (ctrl && !shift && is_key_press(event, KEY_Z))) return TURN_TAKE_BACK;
-    if ((ctrl && is_key_press(event, KEY_Y)) || (ctrl && shift && is_key_press(event, KEY_Z))) return TURN_PUT_BACK;
-    return 0;
+    if (is_key_press(event, KEY_U) || (ctrl && !shift && is_key_press(event, KEY_Z))) return turn_answer::take_back;
+    if ((ctrl && is_key_press(event, KEY_Y)) || (ctrl && shift && is_key_press(event, KEY_Z)))
+        return turn_answer::put_back;
+    return turn_answer::move;
 }
 
 namespace {
@@ -101,13 +91,13 @@ namespace {
 // turn's frame shows again.
 void take_turn_key(human_turn &t, const input_event &event)
 {
-    int request = take_back_request(event);
-    if (request)
+    turn_answer request = take_back_request(event);
+    if (request != turn_answer::move)
         t.result = request;
-    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H) && game_mode != NETWORK_GAME)
-        show_hint(t);  // no hints against a person at another computer
-    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_L) && replay_last_chain(*t.match)) {
-        refresh_turn_frame();
+    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_H) && t.options.hints)
+        show_hint(t);
+    else if (!(event.modifiers & CTRL_HELD) && is_key_press(event, KEY_L) && replay_last_chain(t.match)) {
+        t.screen.refresh();
         start_step();
     }
 }
@@ -119,16 +109,16 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
 {
     int ticks = step_ticks();
     if (ticks <= CURSOR_SHOWN_TICKS)
-        draw_cursor(t.player, t.column, t.row);
+        t.screen.show_cursor(t.player, cell_index(t.column, t.row), true);
     else if (ticks > CURSOR_HIDDEN_AFTER)
-        hide_cursor(t.player, t.column, t.row);
+        t.screen.show_cursor(t.player, cell_index(t.column, t.row), false);
     random();  // the cosmetic draws follow the player's pace
 
     input_event event;
     if (!next_input(event)) event.code = 0;  // no press: nothing below matches
-    if (is_key_press(event, KEY_ESC)) open_options_band(&t.result);
-    if (t.result == OPTIONS_BACK_TO_GAME) take_turn_key(t, event);
-    if (t.result != OPTIONS_BACK_TO_GAME) return;
+    if (is_key_press(event, KEY_ESC) && !t.screen.open_band()) t.result = turn_answer::to_menu;
+    if (t.result == turn_answer::move) take_turn_key(t, event);
+    if (t.result != turn_answer::move) return;
 
     int step_column = 0, step_row = 0;
     if (direction_press(event, KEY_UP, t.row > 0, t.player)) step_row = -1;
@@ -179,10 +169,10 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
             play_turn_sound(REFUSAL_SOUND, REFUSAL_VOLUME, t.player);
         }
     }
-    look_after_screenshot_key();
+    t.screen.screenshot_key();
     if (step_ticks() > BLINK_TICKS) refresh_due = true;
     if (refresh_due) {
-        refresh_turn_frame();
+        t.screen.refresh();
         t.column = target_column;
         t.row = target_row;
         start_step();
@@ -190,8 +180,8 @@ void run_turn_pass(human_turn &t, bool &refresh_due)
     }
 }
 
-int play_human_turn(const match_state &m, int player, board_move &move,
-                    const std::function<board_move(const match_state &m)> &hint)
+turn_answer play_human_turn(const match_state &m, int player, turn_presenter &screen, board_move &move,
+                            const human_turn_options &options)
 {
     // Presses made before the turn (during a chain reaction, a computer's
     // walk) are not for it, but for ESC and a request to take back or put
@@ -199,35 +189,26 @@ int play_human_turn(const match_state &m, int player, board_move &move,
     // makes no press until it is let go and pressed again.
     // A band shown over the match while the other side's move played is
     // still open: the turn begins in it.
-    if (band_over_match_shown()) {
-        int asked = finish_band_over_match();
-        refresh_turn_frame();
-        if (asked != OPTIONS_BACK_TO_GAME) return asked;
-    }
-    int waiting_request = 0;
+    if (!screen.finish_band()) return turn_answer::to_menu;
+    turn_answer waiting_request = turn_answer::move;
     bool options_asked = false;
     input_event early;
     while (next_input(early)) {
-        if (int request = take_back_request(early)) waiting_request = request;
+        turn_answer request = take_back_request(early);
+        if (request != turn_answer::move) waiting_request = request;
         if (is_key_press(early, KEY_ESC)) options_asked = true;
     }
-    if (waiting_request) return waiting_request;
-    human_turn t{m.position.board, player};
-    t.match = &m;
-    t.hint = &hint;
-    if (options_asked) {
-        open_options_band(&t.result);
-        if (t.result != OPTIONS_BACK_TO_GAME) return t.result;
-    }
+    if (waiting_request != turn_answer::move) return waiting_request;
+    human_turn t{m.position.board, player, screen, options, m};
+    if (options_asked && !screen.open_band()) return turn_answer::to_menu;
     start_step();
     take_note_of_pointer();
     bool refresh_due = false;
-    while (!t.dropped && t.result == OPTIONS_BACK_TO_GAME) {
-        // In a network game the turn ends when the game does.
-        if (network_turn_over()) return TURN_TO_MENU;
+    while (!t.dropped && t.result == turn_answer::move) {
+        if (options.turn_over && options.turn_over()) return turn_answer::to_menu;
         run_turn_pass(t, refresh_due);
-        if (!t.dropped) share_cursor(m, t.column, t.row);
-        if (!t.dropped && t.result == OPTIONS_BACK_TO_GAME) idle_moment();
+        if (!t.dropped && options.cursor_at) options.cursor_at(m, cell_index(t.column, t.row));
+        if (!t.dropped && t.result == turn_answer::move) idle_moment();
     }
     move = {cell_index(t.column, t.row), t.wall};
     return t.result;
@@ -235,11 +216,11 @@ int play_human_turn(const match_state &m, int player, board_move &move,
 
 }  // namespace
 
-move_source human_source(std::function<board_move(const match_state &m)> hint)
+move_source human_source(human_turn_options options)
 {
     move_source source;
-    source.next_move = [hint](const match_state &m, int player, board_move &move) {
-        return play_human_turn(m, player, move, hint);
+    source.next_move = [options](const match_state &m, int player, turn_presenter &screen, board_move &move) {
+        return play_human_turn(m, player, screen, move, options);
     };
     source.waits_for_person = true;
     return source;

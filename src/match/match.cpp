@@ -6,6 +6,7 @@
 #include "match/computer_source.h"
 #include "match/frame.h"
 #include "match/match_keys.h"
+#include "match/screen_presenter.h"
 #include "match/options_band.h"
 #include "match/human_source.h"
 #include "match/match_loop.h"
@@ -16,7 +17,6 @@
 #include "present/screenshot.h"
 #include "files/recording_file.h"
 #include "rules/quoted_text.h"
-#include "session/replays.h"
 #include "match/network_sources.h"
 #include "session/players.h"
 
@@ -24,36 +24,80 @@ namespace {
 bool won = false;
 }
 
-move_source source_for_game_mode(int player)
+
+move_source source_for(const match_players &players, int player)
 {
-    if (game_mode == NETWORK_GAME) return player == local_network_player ? local_network_source() : remote_source();
-    return is_computer(player) ? computer_source(LEVEL_FROM_OPTIONS) : human_source();
+    switch (players.player[player].kind) {
+    case player_kind::computer:
+        return computer_source([players, player] { return valid_computer_level(level_now(players, player)); });
+    case player_kind::network_peer: return remote_source();
+    case player_kind::replay: return replay_source(players.replayed_moves);
+    case player_kind::human: break;
+    }
+    human_turn_options options;
+    bool over_network = players.mode == NETWORK_GAME;
+    // No hints against a person at another computer.
+    options.hints = !over_network;
+    if (!over_network) return human_source(options);
+    options.turn_over = network_turn_over;
+    options.cursor_at = share_cursor;
+    move_source source = human_source(options);
+    int local_player = players.local_player;
+    source.move_played = [local_player](const match_state &m, int mover, board_move move) {
+        send_own_move(m, mover, move, local_player);
+    };
+    // Moves are not taken back or put back over the network: the other
+    // side never takes back, nor does this one.
+    auto person = source.next_move;
+    source.next_move = [person](const match_state &m, int mover, turn_presenter &screen, board_move &move) {
+        for (;;) {
+            turn_answer answer = person(m, mover, screen, move);
+            if (answer != turn_answer::take_back && answer != turn_answer::put_back) return answer;
+        }
+    };
+    source.waits_for_person = false;
+    source.match_ended = count_network_win;
+    return source;
 }
 
-// The match as a recording names it: who played, the seed, the moves.
-match_record record_of(const match_outcome &outcome)
+match_record record_of(const match_players &players, std::uint64_t seed, const std::vector<board_move> &moves,
+                       int winner)
 {
     match_record record;
-    record.seed = outcome.seed;
-    record.game_mode = game_mode;
-    record.level[1] = record.level[2] = valid_computer_level(computer_level);
-    record.character[1] = chosen_character[1];
-    record.character[2] = chosen_character[2];
-    record.backdrop = match_backdrop;
-    record.moves = outcome.moves;
-    record.winner = outcome.end == MATCH_WON ? outcome.winner : 0;
+    record.seed = seed;
+    record.game_mode = players.mode;
+    for (int player = 1; player <= 2; ++player) record.side[player] = recorded_side(players, player);
+    // The level line: each computer's level; a side without a computer
+    // keeps the other side's, or the options' level, as it always has.
+    int setting = players.setting_level ? valid_computer_level(players.setting_level()) : 0;
+    for (int player = 1; player <= 2; ++player) {
+        const match_side own = named_side(record, player), other = named_side(record, 3 - player);
+        record.level[player] = own.kind == side_kind::computer     ? own.level
+                               : other.kind == side_kind::computer ? other.level
+                                                                   : setting;
+    }
+    record.character[1] = players.character[1];
+    record.character[2] = players.character[2];
+    record.backdrop = players.backdrop;
+    record.moves = moves;
+    record.winner = winner;
     return record;
 }
 
 bool match_was_won() { return won; }
 
-int play_match()
+int play_match(const match_players &players)
 {
-    match_outcome outcome = play_match_with(source_for_game_mode(1), source_for_game_mode(2), fresh_match_seed());
+    bool person_present = players.player[1].kind != player_kind::computer ||
+                          players.player[2].kind != player_kind::computer;
+    screen_presenter screen(players.mode == NETWORK_GAME, person_present);
+    match_outcome outcome =
+        play_match_with(source_for(players, 1), source_for(players, 2), fresh_match_seed(), screen);
     set_frame_caption("");
     // A match that cannot be added is told in one line, as a failed save
     // is; the exit status tells it too.
-    if (recording_matches() && !record_text(recording_text(record_of(outcome))))
+    int winner = outcome.end == MATCH_WON ? outcome.winner : 0;
+    if (recording_matches() && !record_text(recording_text(record_of(players, outcome.seed, outcome.moves, winner))))
         report_unsaved("the match was not recorded", quoted_text(recording_file_name()).c_str(), recording_failure());
     won = outcome.end == MATCH_WON;
     return outcome.end == MATCH_QUIT ? 0 : 1;
@@ -69,18 +113,17 @@ std::string replay_end_caption(int number, int count)
 }
 
 // ESC in a replay: the band, over the match; Q there stops the replay.
-int replay_band()
+turn_answer replay_band(turn_presenter &screen)
 {
-    int result;
-    open_options_band(&result);
+    screen.open_band();
     present_frame();
-    return result == OPTIONS_QUIT_GAME ? static_cast<int>(TURN_QUIT) : static_cast<int>(TURN_MOVED);
+    return screen.take_band_request() == turn_answer::quit ? turn_answer::quit : turn_answer::move;
 }
 
 // An unfinished match's last position stays on the screen until Space or
 // Enter goes on (Q stops, ESC opens the band); F1 saves the screenshot
 // meanwhile.
-int hold_last_position(int number, int count)
+turn_answer hold_last_position(turn_presenter &screen, int number, int count)
 {
     set_frame_caption(replay_end_caption(number, count));
     present_frame();
@@ -88,9 +131,9 @@ int hold_last_position(int number, int count)
         input_event event;
         bool f1_pressed = false;
         while (next_input(event)) {
-            if (is_key_press(event, KEY_Q)) return TURN_QUIT;
-            if (is_key_press(event, KEY_ESC) && replay_band() == TURN_QUIT) return TURN_QUIT;
-            if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return TURN_TO_MENU;
+            if (is_key_press(event, KEY_Q)) return turn_answer::quit;
+            if (is_key_press(event, KEY_ESC) && replay_band(screen) == turn_answer::quit) return turn_answer::quit;
+            if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER)) return turn_answer::to_menu;
             f1_pressed = f1_pressed || is_key_press(event, KEY_F1);
         }
         // F1 held saves the screen too: its press may have come while the
@@ -102,21 +145,22 @@ int hold_last_position(int number, int count)
 
 }  // namespace
 
-bool replay_match(const match_record &record, int number, int count)
+bool replay_match(const match_players &players, int number, int count)
 {
-    move_source player = replay_source(record.moves);
+    move_source player = replay_source(players.replayed_moves);
     auto next_move = player.next_move;
-    std::size_t recorded = record.moves.size();
+    std::size_t recorded = players.replayed_moves.size();
     // Q, pressed at any moment of the replay, stops it before the next
     // move; ESC there opens the band.
-    player.next_move = [next_move, recorded, number, count](const match_state &m, int mover, board_move &move) {
+    player.next_move = [next_move, recorded, number, count](const match_state &m, int mover, turn_presenter &screen,
+                                                             board_move &move) {
         input_event event;
         while (next_input(event)) {
-            if (is_key_press(event, KEY_Q)) return static_cast<int>(TURN_QUIT);
-            if (is_key_press(event, KEY_ESC) && replay_band() == TURN_QUIT) return static_cast<int>(TURN_QUIT);
+            if (is_key_press(event, KEY_Q)) return turn_answer::quit;
+            if (is_key_press(event, KEY_ESC) && replay_band(screen) == turn_answer::quit) return turn_answer::quit;
         }
-        if (m.moves.size() >= recorded) return hold_last_position(number, count);
-        return next_move(m, mover, move);
+        if (m.moves.size() >= recorded) return hold_last_position(screen, number, count);
+        return next_move(m, mover, screen, move);
     };
     player.match_ended = [number, count](const match_state &, match_end end) {
         if (end == MATCH_WON) set_frame_caption(replay_end_caption(number, count));
@@ -124,7 +168,9 @@ bool replay_match(const match_record &record, int number, int count)
     move_source other = player;
     other.match_ended = nullptr;
     set_frame_caption("Replay: match " + std::to_string(number) + " of " + std::to_string(count));
-    match_outcome outcome = play_match_with(player, other, record.seed);
+    // Someone watches a replay: Q stops it, so presses are kept.
+    screen_presenter screen(false, true, true);
+    match_outcome outcome = play_match_with(player, other, players.seed.value_or(0), screen);
     set_frame_caption("");
     return outcome.end != MATCH_QUIT && !glow_ended_by_quit();
 }

@@ -3,16 +3,12 @@
 
 #include "present/allegro.h"
 #include "present/input_events.h"
-#include "session/players.h"
-#include "session/replays.h"
 
-bool escape_pressed()
+bool escape_pressed(bool drop_others)
 {
     bool escape = false;
     while (take_key_press(KEY_ESC)) escape = true;
-    // In a demonstration no one is ever asked for a move: the other presses
-    // would only fill the queue.
-    if (game_mode == DEMO_GAME && matches_to_replay.empty()) forget_input();
+    if (drop_others) forget_input();
     return escape;
 }
 
@@ -20,14 +16,14 @@ namespace {
 bool quit_at_glow = false;
 }
 
-glow_press glow_key_pressed(bool may_take_back)
+glow_press glow_key_pressed(bool may_take_back, bool replaying)
 {
     glow_press pressed = GLOW_GOES_ON;
     input_event event;
     int x, y;
     while (next_input(event)) {
         // A replay stops on Q wherever it is.
-        if (is_key_press(event, KEY_Q) && !matches_to_replay.empty()) {
+        if (is_key_press(event, KEY_Q) && replaying) {
             pressed = GLOW_ENDS;
             quit_at_glow = true;
         }

@@ -11,9 +11,7 @@
 #include "match/match_keys.h"
 #include "match/options_band.h"
 #include "match/status.h"
-#include "match/victory.h"
 #include "present/catalogue.h"
-#include "present/cycle254.h"
 #include "present/input_events.h"
 #include "present/layers.h"
 #include "present/pacing.h"
@@ -50,7 +48,7 @@ match_outcome end_match(match_state &m, const move_source sources[3], match_end 
 // last exchange back, the match again as it stood before the losing move,
 // its music playing and the fighters in their stance. True, with the
 // match's outcome, when the match is over.
-bool finish_won_match(match_state &m, const move_source sources[3], match_outcome &outcome)
+bool finish_won_match(match_state &m, const move_source sources[3], turn_presenter &screen, match_outcome &outcome)
 {
     match_state undone = m;
     bool may_take_back = take_back_to_turn(undone, sources);
@@ -63,14 +61,12 @@ bool finish_won_match(match_state &m, const move_source sources[3], match_outcom
         clear_board_marks();
         hide_band_over_match();
     }
-    if (play_victory(m.winner, may_take_back) != VICTORY_TAKE_BACK) {
+    if (!screen.show_victory(m.winner, may_take_back)) {
         if (may_take_back) outcome = end_match(m, sources, MATCH_WON);
         return true;
     }
     m = undone;
     m.winner = 0;
-    install_cycle254();
-    play_music(MATCH_MUSIC, true);
     show_board_marks(marks_of(m));
     show_board_whole(m);
     tell_moves_changed(sources, m);
@@ -101,13 +97,14 @@ const BITMAP *keep_board_before_pass()
 
 }  // namespace
 
-int play_move_shown(match_state &m, int player, board_move move, bool paced)
+int play_move_shown(match_state &m, int player, board_move move, bool paced, const std::function<void()> &played)
 {
     m.moves.push_back({player, move, m.position});
     m.taken_back.clear();
     board_position shown = m.position;
     move_record record;
     play_move_on_position(m.position, player, move, &record);
+    if (played) played();
 
     note_shown(shown.shown, record.drop, player);
     draw_change(record.drop, piece_picture(player));
@@ -166,17 +163,35 @@ void show_board_whole(const match_state &m)
     present_frame();
 }
 
-match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed)
+match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed,
+                              turn_presenter &screen)
 {
     apply_volumes();
     play_music(MATCH_MUSIC, true);
     set_chain_pass_hook(show_chain_effects);
-    match_outcome outcome = run_match_loop(player_1, player_2, seed);
+    match_outcome outcome = run_match_loop(player_1, player_2, seed, screen);
     set_chain_pass_hook(nullptr);
     return outcome;
 }
 
-match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed)
+namespace {
+
+// Asks the player's source for its turn: the answer, with the move walked
+// to when the source chose it out of sight. What the band asked meanwhile
+// (ESC during a walk or a wait) outranks the source's own answer.
+turn_answer ask_for_turn(const move_source &source, const match_state &m, int player, turn_presenter &screen,
+                         board_move &move)
+{
+    screen.turn_begins(player);
+    turn_answer answer = source.next_move(m, player, screen, move);
+    if (answer == turn_answer::move && source.walks_to_move) screen.walk_to_move(player, move);
+    turn_answer band = screen.take_band_request();
+    return band != turn_answer::move ? band : answer;
+}
+
+}  // namespace
+
+match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed, turn_presenter &screen)
 {
     const move_source sources[3] = {move_source{}, player_1, player_2};
     match_state m;
@@ -186,28 +201,30 @@ match_outcome run_match_loop(move_source player_1, move_source player_2, std::ui
     draw_status(m.position);
     for (;;) {
         int player = m.player_to_move;
-        put_fighters_on_ground();
         board_move move{};
-        int asked = sources[player].next_move(m, player, move);
-        if (asked == TURN_TO_MENU) return end_match(m, sources, MATCH_TO_MENU);
-        if (asked == TURN_QUIT) return end_match(m, sources, MATCH_QUIT);
-        if (asked == TURN_TAKE_BACK || asked == TURN_PUT_BACK) {
-            bool changed = asked == TURN_TAKE_BACK ? take_back_to_turn(m, sources) : put_back_to_turn(m, sources);
+        turn_answer asked = ask_for_turn(sources[player], m, player, screen, move);
+        if (asked == turn_answer::to_menu) return end_match(m, sources, MATCH_TO_MENU);
+        if (asked == turn_answer::quit) return end_match(m, sources, MATCH_QUIT);
+        if (asked == turn_answer::take_back || asked == turn_answer::put_back) {
+            bool changed =
+                asked == turn_answer::take_back ? take_back_to_turn(m, sources) : put_back_to_turn(m, sources);
             if (changed) {
                 show_board_marks(marks_of(m));
                 show_board_whole(m);
                 tell_moves_changed(sources, m);
-                if (m.winner != 0 && finish_won_match(m, sources, outcome)) return outcome;
+                if (m.winner != 0 && finish_won_match(m, sources, screen, outcome)) return outcome;
             }
             continue;
         }
         if (!may_play(m.position.board, player, move)) return end_match(m, sources, MATCH_MOVE_REFUSED);
         // The drop is marked, and the turn stays the mover's, through its chain reaction.
         show_board_marks({move.cell, player, player, &m.position.board});
-        int result = play_move_shown(m, player, move, true);
+        // The sources hear of the move as soon as the match holds it, before
+        // its chain is shown: a network peer sees it drop at once.
+        int result = play_move_shown(m, player, move, screen.paces_chains(),
+                                     [&] { tell_move_played(sources, m, player, move); });
         show_board_marks(marks_of(m));
         if (result != 0) present_frame();  // the turn pointer passes to the other player
-        tell_move_played(sources, m, player, move);
-        if (result == 0 && finish_won_match(m, sources, outcome)) return outcome;
+        if (result == 0 && finish_won_match(m, sources, screen, outcome)) return outcome;
     }
 }

@@ -6,6 +6,7 @@
 // fight going), until a chain reaction wins the match or a player leaves.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "match/move_source.h"
@@ -23,11 +24,16 @@ struct match_outcome {
 
 // Plays a whole match on the screen the match set-up prepared: the music,
 // the turns of the two sources (player 1 first), each move's chain
-// reaction and, when it is won, the victory sequence.
-match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed);
-// The same without starting the music: the first status frame, the turns,
-// the chain reactions and the victory.
-match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed);
+// reaction and, when it is won, the victory sequence. `screen` presents
+// the turns.
+match_outcome play_match_with(move_source player_1, move_source player_2, std::uint64_t seed,
+                              turn_presenter &screen);
+// The same without starting the music: the first status frame, the turns
+// (a move chosen out of sight walked to by the presenter, the band's
+// requests taken from it after each answer), the chain reactions and the
+// victory.
+match_outcome run_match_loop(move_source player_1, move_source player_2, std::uint64_t seed,
+                             turn_presenter &screen);
 
 // A new seed for each match, from the system's entropy.
 std::uint64_t fresh_match_seed();
@@ -58,8 +64,11 @@ void set_chain_pass_hook(chain_pass_hook hook);
 // frame and lasts at least 7 ticks, Shift held keeps the passes going.
 // Unpaced: no frame, no wait, Shift not read (the board layer alone, as a
 // jump to a position needs). The move is recorded with the board before
-// it. Returns 1 if the match goes on, 0 if the move won it.
-int play_move_shown(match_state &m, int player, board_move move, bool paced);
+// it. `played`, when given, is called once the match holds the move and
+// the board after its chain reaction, before the chain is shown. Returns 1
+// if the match goes on, 0 if the move won it.
+int play_move_shown(match_state &m, int player, board_move move, bool paced,
+                    const std::function<void()> &played = nullptr);
 
 // Takes back moves until it is `player`'s turn again, or puts back moves
 // taken back until it is, as far as there are any. Taking back stops at

@@ -3,7 +3,6 @@
 
 #include "match/match_keys.h"
 #include "present/pacing.h"
-#include "session/players.h"
 
 namespace {
 
@@ -31,15 +30,15 @@ void hide_band_over_match()
     shown_over_match = false;
 }
 
-void take_band_keys(int *result)
+void take_band_keys(int *result, bool over_network, bool person_present)
 {
     *result = OPTIONS_BACK_TO_GAME;
     if (shown_over_match) {
         if (!band_over.take_presses(result)) shown_over_match = false;
         return;
     }
-    if (!escape_pressed()) return;
-    if (game_mode == NETWORK_GAME && band_over.show) {
+    if (!escape_pressed(!person_present)) return;
+    if (over_network && band_over.show) {
         band_over.show();
         shown_over_match = true;
     } else {
@@ -51,7 +50,7 @@ int finish_band_over_match()
 {
     int result = OPTIONS_BACK_TO_GAME;
     while (shown_over_match) {
-        take_band_keys(&result);
+        take_band_keys(&result, true, true);
         if (shown_over_match) idle_moment();
     }
     return result;

@@ -24,11 +24,12 @@ struct options_band_over_match {
 void set_options_band_over_match(options_band_over_match band);
 
 // The band's keys while the other side's move is awaited or shown: ESC
-// opens the band (over the match in a network game, as its own screen
+// opens the band (over the match when `over_network`, as its own screen
 // otherwise); while it is shown over the match its presses are taken
 // here. Leaves OPTIONS_BACK_TO_GAME in *result unless the player asked to
-// leave.
-void take_band_keys(int *result);
+// leave. With no person at this computer (a demonstration) the other
+// presses are dropped: no one would ever take them.
+void take_band_keys(int *result, bool over_network, bool person_present);
 // Whether the band is shown over the match now.
 bool band_over_match_shown();
 // While the band is shown over the match, the player's own turn begins in

@@ -9,6 +9,7 @@
 #include "match/board_marks.h"
 #include "match/frame.h"
 #include "match/human_source.h"
+#include "match/screen_presenter.h"
 #include "match/match_loop.h"
 #include "match/status.h"
 #include "fighters/fighters.h"
@@ -84,13 +85,15 @@ bool pause_for(int ticks)
     while (step_ticks() < ticks) {
         input_event event;
         int x, y;
+        bool f1_pressed = false;
         while (next_input(event)) {
             if (is_key_press(event, KEY_ESC)) return false;
             if (is_key_press(event, KEY_SPACE) || is_key_press(event, KEY_ENTER) ||
                 is_button_press(event, LEFT_BUTTON, x, y))
                 return true;
-            if (is_key_press(event, KEY_F1)) save_screenshot();
+            f1_pressed = f1_pressed || is_key_press(event, KEY_F1);
         }
+        look_after_screenshot_key(f1_pressed);
         idle_moment();
     }
     return true;
@@ -128,19 +131,24 @@ puzzle_end play_one(puzzle_play &play)
 {
     const puzzle &p = *play.p;
     int opponent = 3 - p.mover;
-    move_source player = human_source([&play](const match_state &) { return hint_for(play); });
+    human_turn_options options;
+    options.hint = [&play](const match_state &) { return hint_for(play); };
+    move_source player = human_source(options);
+    screen_presenter screen(false, true);
     show_puzzle(play, p.idea);
     for (;;) {
-        put_fighters_on_ground();
+        screen.turn_begins(p.mover);
         board_move move{};
-        int asked = player.next_move(play.m, p.mover, move);
-        if (asked == TURN_TO_MENU) return PUZZLE_LEFT_TO_MENU;
-        if (asked == TURN_QUIT) return PUZZLE_QUIT;
-        if (asked == TURN_TAKE_BACK) {
+        turn_answer asked = player.next_move(play.m, p.mover, screen, move);
+        turn_answer band = screen.take_band_request();
+        if (band != turn_answer::move) asked = band;
+        if (asked == turn_answer::to_menu) return PUZZLE_LEFT_TO_MENU;
+        if (asked == turn_answer::quit) return PUZZLE_QUIT;
+        if (asked == turn_answer::take_back) {
             if (take_back_exchange(play)) show_puzzle(play, p.idea);
             continue;
         }
-        if (asked != TURN_MOVED || !may_play(play.m.position.board, p.mover, move)) continue;
+        if (asked != turn_answer::move || !may_play(play.m.position.board, p.mover, move)) continue;
 
         bool right = move_meets_goal(play.m.position.board, p.mover, p.goal, play.depth_left, move);
         show_board_marks({move.cell, p.mover, p.mover, &play.m.position.board});

@@ -43,7 +43,7 @@ void show_banner_frame(const victory_banner &banner, banner_place p)
 // Red for player 1, blue for player 2.
 RGB winner_colour(int winner) { return winner == 1 ? RGB{63, 0, 0, 0} : RGB{0, 0, 63, 0}; }
 
-int glow_until_key(int winner, bool may_take_back)
+int glow_until_key(int winner, bool may_take_back, bool replaying)
 {
     RGB colour = winner_colour(winner);
     int level = 1, step = +1;
@@ -57,7 +57,7 @@ int glow_until_key(int winner, bool may_take_back)
         wait_retrace();
         change_colour(BANNER_COLOUR, colour);
         random();
-        glow_press pressed = glow_key_pressed(may_take_back);
+        glow_press pressed = glow_key_pressed(may_take_back, replaying);
         if (pressed == GLOW_ENDS) return 1;
         if (pressed == GLOW_TAKES_BACK) return VICTORY_TAKE_BACK;
     }
@@ -108,7 +108,7 @@ banner_place squeezed_banner(int winner, int s)
 
 void set_banner_underlay(void (*draw)(BITMAP *dest)) { banner_underlay = draw; }
 
-int play_victory(int winner, bool may_take_back)
+int play_victory(int winner, bool may_take_back, bool replaying)
 {
     remove_cycle254();
     play_music(VICTORY_MUSIC, false);
@@ -141,7 +141,7 @@ int play_victory(int winner, bool may_take_back)
     draw_banner(composite, banner, {BANNER_REST_X, BANNER_Y, BANNER_W, BANNER_H});
     draw_frame_caption(composite);  // the running score, or which key goes on
     blit(composite, game_screen, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-    int result = glow_until_key(winner, may_take_back);
+    int result = glow_until_key(winner, may_take_back, replaying);
 
     destroy_victory_banner(banner);
     return result;

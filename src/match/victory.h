@@ -33,6 +33,6 @@ void set_banner_underlay(void (*draw)(BITMAP *dest));
 // Runs the whole sequence for the winner, 1 or 2. Returns 1 (back to the
 // menu) when the glow ends, VICTORY_TAKE_BACK when U or Ctrl+Z asked to
 // take the last exchange back, which only a match that can take it back
-// allows.
+// allows. In a replay Q ends the glow too (glow_ended_by_quit).
 constexpr int VICTORY_TAKE_BACK = 2;
-int play_victory(int winner, bool may_take_back = false);
+int play_victory(int winner, bool may_take_back = false, bool replaying = false);

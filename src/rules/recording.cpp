@@ -11,7 +11,7 @@
 
 namespace {
 
-const char *const MODE_WORDS[RECORDED_MODES] = {"demo", "one-player", "two-player"};
+const char *const MODE_WORDS[RECORDED_MODES] = {"demo", "one-player", "two-player", "network"};
 
 std::vector<std::string> words_of(const std::string &line)
 {
@@ -57,7 +57,7 @@ std::string result_words(int winner) { return winner == 0 ? "unfinished" : "play
 
 // Reading one match: the fields in their order, then the moves, then the
 // result.
-enum reading_step { FIRST_LINE, SEED, MODE, LEVEL, CHARACTERS, BACKDROP, MOVES };
+enum reading_step { FIRST_LINE, SEED, MODE, LEVEL, SIDES, CHARACTERS, BACKDROP, MOVES };
 
 struct reader {
     std::vector<match_record> &matches;
@@ -136,28 +136,40 @@ struct reader {
             step = MODE;
             return true;
         case MODE:
-            if (!field(line, words, "mode", 1, "demo, one-player or two-player")) return false;
+            if (!field(line, words, "mode", 1, "demo, one-player, two-player or network")) return false;
             for (int mode = 0; mode < RECORDED_MODES; ++mode)
                 if (words[1] == MODE_WORDS[mode]) {
                     match.game_mode = mode;
                     step = LEVEL;
                     return true;
                 }
-            return fail(line, "expected \"mode\" and demo, one-player or two-player");
+            return fail(line, "expected \"mode\" and demo, one-player, two-player or network");
         case LEVEL:
             if (words.size() == 3 && words[0] == "level") {
                 if (!read_small(words[1], 0, HIGHEST_RECORDED_LEVEL, match.level[1]) ||
                     !read_small(words[2], 0, HIGHEST_RECORDED_LEVEL, match.level[2]))
                     return fail(line, "a level is not one from 0 to 9");
+            } else {
+                if (!field(line, words, "level", 1, "a level from 0 to 9")) return false;
+                if (!read_small(words[1], 0, HIGHEST_RECORDED_LEVEL, match.level[1]))
+                    return fail(line, "the level is not one from 0 to 9");
+                match.level[2] = match.level[1];
+            }
+            step = SIDES;
+            return true;
+        case SIDES:
+            if (words[0] == "sides") {
+                match_side named[3];
+                if (words.size() != 3 || !read_side_word(words[1], HIGHEST_RECORDED_LEVEL, named[1]) ||
+                    !read_side_word(words[2], HIGHEST_RECORDED_LEVEL, named[2]))
+                    return fail(line, "expected \"sides\" and two of human, peer or level-0 to level-9");
+                match.side[1] = named[1];
+                match.side[2] = named[2];
                 step = CHARACTERS;
                 return true;
             }
-            if (!field(line, words, "level", 1, "a level from 0 to 9")) return false;
-            if (!read_small(words[1], 0, HIGHEST_RECORDED_LEVEL, match.level[1]))
-                return fail(line, "the level is not one from 0 to 9");
-            match.level[2] = match.level[1];
             step = CHARACTERS;
-            return true;
+            [[fallthrough]];
         case CHARACTERS:
             if (!field(line, words, "characters", 2, "two characters from 0 to 3")) return false;
             if (!read_small(words[1], 0, RECORDED_CHARACTERS - 1, match.character[1]) ||
@@ -181,15 +193,26 @@ struct reader {
 
 }  // namespace
 
+match_side named_side(const match_record &match, int player)
+{
+    return match.side[player] ? *match.side[player] : side_in_mode(match.game_mode, player, match.level[player]);
+}
+
 std::string recording_text(const match_record &match)
 {
     std::string text = std::string(RECORDING_FIRST_LINE) + "\n";
     text += "seed " + std::to_string(match.seed) + "\n";
-    int mode = match.game_mode >= 0 && match.game_mode < RECORDED_MODES ? match.game_mode : 2;
+    int mode = match.game_mode >= 0 && match.game_mode < RECORDED_MODES ? match.game_mode : TWO_PLAYER_GAME;
     text += std::string("mode ") + MODE_WORDS[mode] + "\n";
     text += "level " + std::to_string(match.level[1]);
     if (match.level[2] != match.level[1]) text += " " + std::to_string(match.level[2]);
     text += "\n";
+    // The sides line only when the mode and the levels do not already say
+    // who played: the recordings of the kinds of game there have always
+    // been stay as they were written.
+    if (named_side(match, 1) != side_in_mode(mode, 1, match.level[1]) ||
+        named_side(match, 2) != side_in_mode(mode, 2, match.level[2]))
+        text += "sides " + side_word(named_side(match, 1)) + " " + side_word(named_side(match, 2)) + "\n";
     text += "characters " + std::to_string(match.character[1]) + " " + std::to_string(match.character[2]) + "\n";
     text += "backdrop " + std::to_string(match.backdrop) + "\n";
     for (const board_move &move : match.moves) text += move_text(move) + "\n";

@@ -13,18 +13,24 @@
 //   ...
 //   result player 1
 //
-// The seed feeds the computer's choices, the mode says who played (demo:
-// the computer twice; one-player: player 2 is the computer; two-player: two
-// people), then the computer's level (two levels, player 1's and player
-// 2's, when two computers of different levels played), both players'
+// The seed feeds the computer's choices, the mode says what kind of game
+// it was (demo: the computer twice; one-player: player 2 is the computer;
+// two-player: two people; network: a person here against one at another
+// computer), then the computer's level (two levels, player 1's and player
+// 2's, when two computers of different levels played), a line
+// "sides human peer" when the mode and the levels do not say what each
+// side was (each "human", "peer" for the other computer's person, or the
+// computer's "level-N"), both players'
 // characters (0..3) and the backdrop (1..6). Each move line is one drop in the move notation,
 // player 1 first and then by turns. The result names the winner, or says
 // "unfinished" for a match left before its end. Blank lines are skipped.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "rules/match_sides.h"
 #include "rules/rules.h"
 
 constexpr const char *RECORDING_FIRST_LINE = "Kirr! recording 1";
@@ -32,18 +38,22 @@ constexpr int RECORDED_CHARACTERS = 4;
 constexpr int RECORDED_BACKDROPS = 6;
 constexpr int HIGHEST_RECORDED_LEVEL = 9;
 
-// The game modes as numbered in the game: 0 demo, 1 one player, 2 two.
-constexpr int RECORDED_MODES = 3;
-
 struct match_record {
     std::uint64_t seed = 0;
-    int game_mode = 2;
+    int game_mode = TWO_PLAYER_GAME;
     int level[3] = {0, 0, 0};      // the computer's level for player 1 and 2
+    // What player 1 and 2 were, when a sides line named it; otherwise the
+    // mode and the levels say (named_side).
+    std::optional<match_side> side[3];
     int character[3] = {0, 0, 0};  // indexed by player 1 and 2
     int backdrop = 1;
     std::vector<board_move> moves;
     int winner = 0;  // 1 or 2; 0 when the match was left unfinished
 };
+
+// What the player was: the side the recording names, or the one its mode
+// and levels give.
+match_side named_side(const match_record &match, int player);
 
 // The match as its block of lines, each ending in a line feed.
 std::string recording_text(const match_record &match);

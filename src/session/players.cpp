@@ -19,11 +19,6 @@ std::string session_score_text()
            std::to_string(session_wins[2]) + " " + display_name[2];
 }
 
-bool is_computer(int player)
-{
-    return game_mode == DEMO_GAME || (game_mode == ONE_PLAYER_GAME && player == 2);
-}
-
 int valid_computer_level(int level) { return level >= 0 && level < COMPUTER_LEVELS ? level : 0; }
 
 const char *computer_level_name(int level)

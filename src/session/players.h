@@ -4,14 +4,12 @@
 #include <string>
 
 #include "present/allegro.h"
+#include "rules/match_sides.h"
 
-// A network game: each side plays its own player, the other's moves arrive.
-// The puzzle ladder: one person against the puzzles' answers.
-enum game_mode_t { DEMO_GAME = 0, ONE_PLAYER_GAME = 1, TWO_PLAYER_GAME = 2, NETWORK_GAME = 3, PUZZLE_GAME = 4 };
+// The kind of game the menu chose last (game_mode_t).
 extern int game_mode;
 
-// How well the computer plays: 0 "Random" (the default) to 4 "Expert".
-constexpr int COMPUTER_LEVELS = 5;
+// How well the computer plays, as the options set it and kirr.ini keeps it.
 extern int computer_level;
 // The level's name in the options; a level out of range is level 0.
 const char *computer_level_name(int level);
@@ -35,9 +33,6 @@ extern int voice_pitch[3];
 extern int session_wins[3];
 // The score as the band and the victory glow show it: "Kirr Li 2 - 1 Bob".
 std::string session_score_text();
-
-// Whether the computer plays this player's turns in the current game mode.
-bool is_computer(int player);
 
 // The opponent of a player.
 inline int other_player(int player) { return 3 - player; }

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "match/match.h"
-#include "match/network_sources.h"
 #include "match/puzzle_screen.h"
 #include "net/link.h"
 #include "frontend/network_screen.h"
@@ -19,6 +18,7 @@
 #include "present/input_events.h"
 #include "shell/exits.h"
 #include "shell/match_setup.h"
+#include "session/match_players.h"
 #include "session/players.h"
 #include "session/replays.h"
 
@@ -49,17 +49,19 @@ void replay_recorded_matches()
     int number = 0, count = static_cast<int>(matches_to_replay.size());
     for (const match_record &record : matches_to_replay) {
         ++number;
-        game_mode = record.game_mode;
+        // The band over a replay is the one of a match at this computer.
+        game_mode = record.game_mode == NETWORK_GAME ? TWO_PLAYER_GAME : record.game_mode;
+        match_players players = players_for_replay(record);
         for (int player = 1; player <= 2; ++player) {
-            chosen_character[player] = record.character[player] % ROSTER_SIZE;
+            chosen_character[player] = players.character[player] % ROSTER_SIZE;
             std::strcpy(display_name[player], roster[chosen_character[player]].display_name);
         }
-        next_backdrop = record.backdrop;
+        next_backdrop = players.backdrop;
         forget_input();
         install_cycle254();
         load_characters();
         setup_match();
-        if (!replay_match(record, number, count)) break;
+        if (!replay_match(players, number, count)) break;
     }
     normal_exit();
 }
@@ -71,12 +73,25 @@ int network_backdrop(int matches_played)
     return (chosen_character[1] * 4 + chosen_character[2] + matches_played * 5) % 6 + 1;
 }
 
+// The players of a match of this kind, with the characters chosen and the
+// backdrop set up; a computer that follows the options plays at the level
+// they hold when it moves.
+match_players players_of_match(int mode, int local_player = 0)
+{
+    match_players players = players_for_game(mode, computer_level, local_player);
+    players.setting_level = [] { return computer_level; };
+    players.character[1] = chosen_character[1];
+    players.character[2] = chosen_character[2];
+    players.backdrop = match_backdrop;
+    return players;
+}
+
 // A network game: character select and a match, again and again with the
 // sides swapped, until either side leaves or the link fails; then the
 // reason is shown and the menu comes back. The host is player 1 first.
 void run_network_game()
 {
-    local_network_player = link_is_host() ? 1 : 2;
+    int local_network_player = link_is_host() ? 1 : 2;
     session_wins[1] = session_wins[2] = 0;
     for (int matches = 0;; ++matches) {
         if (!network_character_select(local_network_player, matches > 0)) {
@@ -91,7 +106,7 @@ void run_network_game()
         install_cycle254();
         load_characters();
         setup_match(network_backdrop(matches));
-        int result = play_match();
+        int result = play_match(players_of_match(NETWORK_GAME, local_network_player));
         if (link_status() != LINK_OPEN) break;
         if (result != 1 || !match_was_won()) {
             // R or Q in the options band: this player leaves.
@@ -103,7 +118,6 @@ void run_network_game()
         std::swap(session_wins[1], session_wins[2]);  // the score follows the players
     }
     show_network_ending();
-    local_network_player = 0;
 }
 
 }  // namespace
@@ -131,10 +145,10 @@ void run_main_cycle()
             game_mode = TWO_PLAYER_GAME;
             continue;
         }
-        character_select();
+        character_select(players_for_game(game_mode, computer_level));
         install_cycle254();
         load_characters();
         setup_match();
-        if (play_match() == 0) normal_exit();
+        if (play_match(players_of_match(game_mode)) == 0) normal_exit();
     }
 }

@@ -22,21 +22,21 @@ TEST(take_back_keys, each_press_asks_for_what_it_names)
     struct row {
         const char *name;
         input_event event;
-        int request;
+        turn_answer request;
     };
     const row rows[] = {
-        {"U", press(KEY_WENT_DOWN, KEY_U, 0), TURN_TAKE_BACK},
-        {"Shift+U", press(KEY_WENT_DOWN, KEY_U, SHIFT_HELD), TURN_TAKE_BACK},
-        {"Ctrl+Z", press(KEY_WENT_DOWN, KEY_Z, CTRL_HELD), TURN_TAKE_BACK},
-        {"Ctrl+Y", press(KEY_WENT_DOWN, KEY_Y, CTRL_HELD), TURN_PUT_BACK},
-        {"Ctrl+Shift+Y", press(KEY_WENT_DOWN, KEY_Y, CTRL_HELD | SHIFT_HELD), TURN_PUT_BACK},
-        {"Ctrl+Shift+Z", press(KEY_WENT_DOWN, KEY_Z, CTRL_HELD | SHIFT_HELD), TURN_PUT_BACK},
-        {"Y", press(KEY_WENT_DOWN, KEY_Y, 0), 0},
-        {"Z", press(KEY_WENT_DOWN, KEY_Z, 0), 0},
-        {"Shift+Z", press(KEY_WENT_DOWN, KEY_Z, SHIFT_HELD), 0},
-        {"Alt+Y", press(KEY_WENT_DOWN, KEY_Y, ALT_HELD), 0},
-        {"Ctrl+W", press(KEY_WENT_DOWN, KEY_W, CTRL_HELD), 0},
-        {"the left button", press(BUTTON_WENT_DOWN, 1, CTRL_HELD), 0},
+        {"U", press(KEY_WENT_DOWN, KEY_U, 0), turn_answer::take_back},
+        {"Shift+U", press(KEY_WENT_DOWN, KEY_U, SHIFT_HELD), turn_answer::take_back},
+        {"Ctrl+Z", press(KEY_WENT_DOWN, KEY_Z, CTRL_HELD), turn_answer::take_back},
+        {"Ctrl+Y", press(KEY_WENT_DOWN, KEY_Y, CTRL_HELD), turn_answer::put_back},
+        {"Ctrl+Shift+Y", press(KEY_WENT_DOWN, KEY_Y, CTRL_HELD | SHIFT_HELD), turn_answer::put_back},
+        {"Ctrl+Shift+Z", press(KEY_WENT_DOWN, KEY_Z, CTRL_HELD | SHIFT_HELD), turn_answer::put_back},
+        {"Y", press(KEY_WENT_DOWN, KEY_Y, 0), turn_answer::move},
+        {"Z", press(KEY_WENT_DOWN, KEY_Z, 0), turn_answer::move},
+        {"Shift+Z", press(KEY_WENT_DOWN, KEY_Z, SHIFT_HELD), turn_answer::move},
+        {"Alt+Y", press(KEY_WENT_DOWN, KEY_Y, ALT_HELD), turn_answer::move},
+        {"Ctrl+W", press(KEY_WENT_DOWN, KEY_W, CTRL_HELD), turn_answer::move},
+        {"the left button", press(BUTTON_WENT_DOWN, 1, CTRL_HELD), turn_answer::move},
     };
     for (const row &r : rows) EXPECT_EQ(take_back_request(r.event), r.request) << r.name;
 }

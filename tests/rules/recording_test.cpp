@@ -94,6 +94,77 @@ TEST(recording, matches_one_after_another_are_read_back_as_written)
     }
 }
 
+// What each side was: a person, the computer at a level, or the person at
+// the other computer. The sides line is written only when the mode and the
+// levels do not already say it, so the kinds of match recorded before it
+// existed are written as they always were; either way the sides read back
+// as written.
+TEST(recording, each_side_is_named_and_read_back)
+{
+    const match_side human{side_kind::human, 0}, peer{side_kind::peer, 0};
+    auto level = [](int n) { return match_side{side_kind::computer, n}; };
+    const struct {
+        const char *name;
+        int mode;
+        int level_1, level_2;
+        match_side side_1, side_2;
+        const char *lines;  // the mode, level and sides lines written
+    } cases[] = {
+        {"two people", TWO_PLAYER_GAME, 2, 2, human, human, "mode two-player\nlevel 2\ncharacters"},
+        {"one player", ONE_PLAYER_GAME, 3, 3, human, level(3), "mode one-player\nlevel 3\ncharacters"},
+        {"demo of two levels", DEMO_GAME, 4, 1, level(4), level(1), "mode demo\nlevel 4 1\ncharacters"},
+        {"network, here player 1", NETWORK_GAME, 0, 0, human, peer, "mode network\nlevel 0\ncharacters"},
+        {"network, here player 2", NETWORK_GAME, 0, 0, peer, human,
+         "mode network\nlevel 0\nsides peer human\ncharacters"},
+        {"the computer first", TWO_PLAYER_GAME, 2, 0, level(2), human,
+         "mode two-player\nlevel 2 0\nsides level-2 human\ncharacters"},
+    };
+    for (const auto &k : cases) {
+        match_record match;
+        match.game_mode = k.mode;
+        match.level[1] = k.level_1;
+        match.level[2] = k.level_2;
+        match.side[1] = k.side_1;
+        match.side[2] = k.side_2;
+        match.moves = {move_of("c3")};
+        std::string text = recording_text(match);
+        EXPECT_NE(text.find(k.lines), std::string::npos) << k.name << ":\n" << text;
+        std::vector<match_record> matches;
+        recording_fault fault;
+        ASSERT_TRUE(read_recording(text, matches, fault)) << k.name << ": line " << fault.line << ": " << fault.what;
+        EXPECT_EQ(matches[0].game_mode, k.mode) << k.name;
+        EXPECT_TRUE(named_side(matches[0], 1) == k.side_1) << k.name << ": " << side_word(named_side(matches[0], 1));
+        EXPECT_TRUE(named_side(matches[0], 2) == k.side_2) << k.name << ": " << side_word(named_side(matches[0], 2));
+        EXPECT_EQ(recording_text(matches[0]), text) << k.name;
+    }
+}
+
+// A recording written before the sides line existed says who played by
+// its mode and levels.
+TEST(recording, an_old_recording_names_its_sides_by_its_mode)
+{
+    const struct {
+        const char *mode_and_level;
+        match_side side_1, side_2;
+    } cases[] = {
+        {"mode two-player\nlevel 3", {side_kind::human, 0}, {side_kind::human, 0}},
+        {"mode one-player\nlevel 3", {side_kind::human, 0}, {side_kind::computer, 3}},
+        {"mode demo\nlevel 2 4", {side_kind::computer, 2}, {side_kind::computer, 4}},
+    };
+    for (const auto &k : cases) {
+        std::string text = std::string(SHORT_WIN);
+        text.replace(text.find("mode two-player\nlevel 0"), std::string("mode two-player\nlevel 0").size(),
+                     k.mode_and_level);
+        std::vector<match_record> matches;
+        recording_fault fault;
+        ASSERT_TRUE(read_recording(text, matches, fault)) << k.mode_and_level << ": " << fault.what;
+        EXPECT_FALSE(matches[0].side[1].has_value()) << k.mode_and_level;
+        EXPECT_TRUE(named_side(matches[0], 1) == k.side_1) << k.mode_and_level;
+        EXPECT_TRUE(named_side(matches[0], 2) == k.side_2) << k.mode_and_level;
+        EXPECT_EQ(recording_text(matches[0]), text) << k.mode_and_level << ": written as it was";
+    }
+}
+
 // SHORT_WIN with its line `line` (counted from 1) replaced by `by`; an
 // empty `by` drops the line.
 std::string short_win_with(int line, const std::string &by)
@@ -134,9 +205,13 @@ TEST(recording, each_fault_is_reported_with_its_line)
         {"a seed with a letter", short_win_with(2, "seed 12a"), 2, "seed is not a whole number"},
         {"a negative seed", short_win_with(2, "seed -1"), 2, "seed is not a whole number"},
         {"a seed past 64 bits", short_win_with(2, "seed 18446744073709551616"), 2, "seed is not a whole number"},
-        {"an unknown mode", short_win_with(3, "mode three-player"), 3, "demo, one-player or two-player"},
+        {"an unknown mode", short_win_with(3, "mode three-player"), 3, "demo, one-player, two-player or network"},
         {"a level too high", short_win_with(4, "level 10"), 4, "level is not one from 0 to 9"},
         {"a bad second level", short_win_with(4, "level 1 x"), 4, "a level is not one from 0 to 9"},
+        {"an unknown side", short_win_with(4, "level 0\nsides human robot"), 5, "two of human, peer or level-0"},
+        {"one side", short_win_with(4, "level 0\nsides human"), 5, "two of human, peer or level-0"},
+        {"a side's level too high", short_win_with(4, "level 0\nsides level-10 human"), 5, "level-0 to level-9"},
+        {"sides before the level", short_win_with(4, "sides human human"), 4, "expected \"level\""},
         {"one character", short_win_with(5, "characters 1"), 5, "two characters"},
         {"a character past the roster", short_win_with(5, "characters 0 4"), 5, "character is not one from 0 to 3"},
         {"backdrop 0", short_win_with(6, "backdrop 0"), 6, "backdrop is not one from 1 to 6"},
