@@ -15,7 +15,10 @@ the machine's load (uptime) before and after in OUT_DIR/<row>.load.  The
 rows run one after another, never two at once: both sides are timed on
 the wall clock, which a second arena would steal from.  Run it at normal
 priority on a quiet machine, or above the others (nice -n -10) on a shared
-one.  --summary (also printed at the end of a run) reads every *.games
+one.  Where the scheduler groups processes by session (autogroup), nice
+acts only within the group: start the script in a session of its own
+(setsid) and raise that group instead (echo -10 > /proc/PID/autogroup).
+--summary (also printed at the end of a run) reads every *.games
 file in OUT_DIR and prints games, A's wins, A's share with its 95 % Wilson
 interval, and A's wins as the opener and as the answerer.
 """
@@ -31,9 +34,9 @@ GAME = "4,t2,wall"
 
 # name, side A, side B, games
 ROWS = [
+    ("expert_vs_rival250", GAME, "rival:250,wall", 200),
     ("expert_vs_hard", GAME, "3", 100),
     ("two_cores_vs_one", GAME, "4,wall", 100),
-    ("expert_vs_rival250", GAME, "rival:250,wall", 200),
     ("expert_vs_rival1000", GAME, "rival:1000,wall", 60),
     ("expert_vs_medium", GAME, "2", 30),
     ("expert_vs_easy", GAME, "1", 30),

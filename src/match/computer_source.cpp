@@ -7,6 +7,7 @@
 
 #include "match/cursor.h"
 #include "match/options_band.h"
+#include "present/frame_log.h"
 #include "present/pacing.h"
 #include "rules/computer.h"
 #include "rules/expert.h"
@@ -32,8 +33,11 @@ board_move expert_move_meanwhile(const board_state &board, int player, expert_me
     budget.threads = EXPERT_THREADS;
     board_move move{0, false};
     std::atomic<bool> ready{false};
+    // The frame log shows how long each think takes in the game.
+    log_moment("expert thinks");
     std::thread search([&] {
         move = expert_move(board, player, budget, seed).move;
+        log_moment("expert moves");
         ready = true;
     });
     bool shown = true;
@@ -42,6 +46,7 @@ board_move expert_move_meanwhile(const board_state &board, int player, expert_me
         if (ticks % THINKING_BLINK_TICKS == THINKING_BLINK_TICKS - 1) {
             shown = !shown;
             shown ? draw_cursor(player, 0, 0) : hide_cursor(player, 0, 0);
+            note_frame_event(shown ? "thinking cursor shown" : "thinking cursor hidden");
         }
         int asked;
         take_band_keys(&asked);
