@@ -7,7 +7,9 @@ reads too.  Shared by the end-to-end test of a think and by the bench that
 measures think times in the game.  Standard library only."""
 
 import os
+import subprocess
 import tempfile
+import threading
 import time
 
 import harness as h
@@ -23,6 +25,9 @@ HUMAN_CELLS = [(2, 1), (3, 2), (1, 2), (4, 1), (2, 2), (3, 1), (1, 1), (4, 2),
 # A human drop shows as the Expert's next think within this time, or it
 # was refused.
 DROP_SEEN_TIMEOUT = 5.0
+# A think still going this long after it started is a search, not an
+# answer from the opening book.
+SEARCHING_AFTER_NS = 30 * 1000 * 1000
 
 
 class ExpertGame:
@@ -113,6 +118,40 @@ class ExpertGame:
         """Waits until the last think has ended; returns its [start, end]."""
         return h.wait_for(lambda: (self.thinks() or [[0, None]])[-1][1] is not None and self.thinks()[-1],
                           timeout, "the end of the Expert's think", interval=0.01)
+
+
+class CloseDuringThink(threading.Thread):
+    """Watches the frame log and presses the close button once a think has
+    gone on for a moment.  The close helper is started beforehand and
+    waits for a line on its input, so that pressing costs no start-up."""
+
+    def __init__(self, game):
+        super().__init__(daemon=True)
+        self.game = game
+        self.closer = subprocess.Popen(["/bin/sh", "-c", 'read go && exec "$0" "$1"', h.tool("x_close"), h.WINDOW_TITLE],
+                                       stdin=subprocess.PIPE, env=game.session.xvfb.env(),
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.pressed = None     # time.monotonic() of the press
+        self.think_start = None
+        self.done = threading.Event()
+
+    def run(self):
+        while not self.done.is_set():
+            thinks = self.game.thinks()
+            if thinks and thinks[-1][1] is None and time.monotonic_ns() - thinks[-1][0] > SEARCHING_AFTER_NS:
+                self.think_start = thinks[-1][0]
+                self.pressed = time.monotonic()
+                self.closer.stdin.write(b"go\n")
+                self.closer.stdin.close()
+                return
+            time.sleep(0.001)
+
+    def finish(self):
+        self.done.set()
+        self.join(timeout=5)
+        if self.closer.poll() is None:
+            self.closer.kill()
+        self.closer.wait()
 
 
 def median(values):

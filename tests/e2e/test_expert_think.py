@@ -8,9 +8,7 @@ quarter of a second it should take is measured by bench/expert_think.py,
 not asserted here, since a loaded machine stretches it."""
 
 import os
-import subprocess
 import sys
-import threading
 import time
 import unittest
 
@@ -18,48 +16,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import expert_game  # noqa: E402
 import harness as h  # noqa: E402
 
-# A think still going this long after it started is a search, not an
-# answer from the opening book; the close button is pressed then.
-SEARCHING_AFTER_NS = 30 * 1000 * 1000
 # Human drops in one game before giving up on catching a think.
 DROPS = 8
 # Games tried: on a busy machine the close may come only after the think
 # it was meant for; the game ends all the same, and another is started.
 GAMES = 3
-
-
-class CloseDuringThink(threading.Thread):
-    """Watches the frame log and presses the close button once a think has
-    gone on for a moment.  The close helper is started beforehand and
-    waits for a line on its input, so that pressing costs no start-up."""
-
-    def __init__(self, game):
-        super().__init__(daemon=True)
-        self.game = game
-        self.closer = subprocess.Popen(["/bin/sh", "-c", 'read go && exec "$0" "$1"', h.tool("x_close"), h.WINDOW_TITLE],
-                                       stdin=subprocess.PIPE, env=game.session.xvfb.env(),
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.pressed = None     # time.monotonic() of the press
-        self.think_start = None
-        self.done = threading.Event()
-
-    def run(self):
-        while not self.done.is_set():
-            thinks = self.game.thinks()
-            if thinks and thinks[-1][1] is None and time.monotonic_ns() - thinks[-1][0] > SEARCHING_AFTER_NS:
-                self.think_start = thinks[-1][0]
-                self.pressed = time.monotonic()
-                self.closer.stdin.write(b"go\n")
-                self.closer.stdin.close()
-                return
-            time.sleep(0.001)
-
-    def finish(self):
-        self.done.set()
-        self.join(timeout=5)
-        if self.closer.poll() is None:
-            self.closer.kill()
-        self.closer.wait()
 
 
 class ExpertThink(unittest.TestCase):
@@ -80,7 +41,7 @@ class ExpertThink(unittest.TestCase):
         the close seen after the think's start in seconds), or None when
         the close came after the think had ended."""
         with expert_game.ExpertGame() as game:
-            watcher = CloseDuringThink(game)
+            watcher = expert_game.CloseDuringThink(game)
             watcher.start()
             try:
                 for _ in range(DROPS):
