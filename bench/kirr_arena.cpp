@@ -7,7 +7,10 @@
 // instead of its clock, so that its games repeat exactly; "engine:MS" is
 // the sparring engine (bench/sparring.cpp) thinking MS milliseconds a move;
 // "rival:MS" the rival alpha-beta engine (bench/rival.cpp) thinking MS
-// milliseconds a move, "rival@N" the rival playing N boards a move. The
+// milliseconds a move, "rival@N" the rival playing N boards a move;
+// "rival:MS,wall" times the rival on the wall clock, as ",wall" does the
+// Expert (below), so that both sides of a timed row lose alike to a busy
+// machine. The
 // rival keeps its table from move to move within a game, and so does the
 // Expert. An Expert side takes options after commas: ",t2" two threads,
 // ",wall" the wall clock, ",nobook" no opening book, ",forget" a fresh
@@ -80,7 +83,7 @@ struct side {
     bool wall_clock = false, use_book = true, keep_table = true;
     expert_weights weights = EXPERT_WEIGHTS;
     std::shared_ptr<expert_memory> memory;
-    std::vector<double> cpu_ms;
+    std::vector<double> cpu_ms, wall_ms;
     long boards = 0;
     std::vector<double> depths;  // the Expert's last finished depth, each move
 };
@@ -99,7 +102,8 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
     long boards = 0;
     if (s.level == RIVAL) {
         std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
-        rival_result found = rival_move(b, player, s.engine_ms, s.expert_nodes, thread_cpu_ms, seed, *s.table);
+        rival_result found = rival_move(b, player, s.engine_ms, s.expert_nodes, s.wall_clock ? wall_ms : thread_cpu_ms,
+                                        seed, *s.table);
         move = found.move;
         boards = found.nodes;
         s.depths.push_back(found.depth);
@@ -118,17 +122,18 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
         move = found.move;
         boards = found.nodes;
-        if (!found.solved) s.depths.push_back(found.depth_reached);
+        if (!found.solved && found.nodes > 0) s.depths.push_back(found.depth_reached);
     } else {
         search_result found = search_move(b, player, level_budget(s.level), r);
         move = found.move;
         boards = found.nodes;
     }
     if (s.level > 0 || s.level == RIVAL) {
-        double spent = thread_cpu_ms() - cpu;
+        double spent = thread_cpu_ms() - cpu, spent_wall = wall_ms() - wall;
         s.cpu_ms.push_back(spent);
+        s.wall_ms.push_back(spent_wall);
         times.cpu_ms.push_back(spent);
-        times.wall_ms.push_back(wall_ms() - wall);
+        times.wall_ms.push_back(spent_wall);
         times.boards += boards;
         s.boards += boards;
     }
@@ -185,7 +190,14 @@ bool read_side(const char *text, side &s)
         return true;
     }
     if (std::strncmp(text, "rival:", 6) == 0 || std::strncmp(text, "rival@", 6) == 0) {
-        if (!read_number(text + 6, 1, 1000000000, value)) return false;
+        std::string number = text + 6;
+        std::size_t comma = number.find(',');
+        if (comma != std::string::npos) {
+            if (number.substr(comma) != ",wall") return false;
+            s.wall_clock = true;
+            number.resize(comma);
+        }
+        if (!read_number(number.c_str(), 1, 1000000000, value)) return false;
         s.level = RIVAL;
         if (text[5] == ':')
             s.engine_ms = static_cast<int>(value);
@@ -269,6 +281,8 @@ int main(int argc, char **argv)
         if (!s->depths.empty())
             std::printf(" depth-median %.0f depth-min %.0f", median_of(s->depths),
                         *std::min_element(s->depths.begin(), s->depths.end()));
+        std::printf(" cpu-median-ms %.1f wall-median-ms %.1f wall-max-ms %.1f", median_of(s->cpu_ms),
+                    median_of(s->wall_ms), max_of(s->wall_ms));
         std::printf("\n");
     }
     std::printf("sides A %s B %s games %ld seed %s searches %zu think-median-ms %.3f think-wall-mean-ms %.3f "

@@ -5,6 +5,7 @@
 #include <memory>
 #include <thread>
 
+#include "present/frame_log.h"
 #include "rules/computer.h"
 #include "rules/expert.h"
 
@@ -24,8 +25,11 @@ board_move expert_move_meanwhile(const board_state &board, int player, expert_me
     budget.threads = EXPERT_THREADS;
     board_move move{0, false};
     std::atomic<bool> ready{false};
+    // The frame log shows how long each think takes in the game.
+    log_moment("expert thinks");
     std::thread search([&] {
         move = expert_move(board, player, budget, seed).move;
+        log_moment("expert moves");
         ready = true;
     });
     while (!ready) screen.thinking_moment(player);

@@ -12,6 +12,7 @@
 #include "present/assets.h"
 #include "present/catalogue.h"
 #include "present/display.h"
+#include "present/frame_log.h"
 #include "present/pacing.h"
 #include "present/screenshot.h"
 
@@ -73,6 +74,7 @@ void screen_presenter::thinking_moment(int player)
     if (thinking_ticks++ % THINKING_BLINK_TICKS == THINKING_BLINK_TICKS - 1) {
         thinking_cursor_shown = !thinking_cursor_shown;
         thinking_cursor_shown ? draw_cursor(player, 0, 0) : hide_cursor(player, 0, 0);
+        note_frame_event(thinking_cursor_shown ? "thinking cursor shown" : "thinking cursor hidden");
     }
     take_band_keys_now();
 }

@@ -8,6 +8,7 @@
 #include "present/allegro.h"
 #include "present/display.h"
 #include "present/exit_hooks.h"
+#include "present/frame_log.h"
 #include "present/input_events.h"
 #include "present/quit_signals.h"
 
@@ -33,7 +34,11 @@ const game_clock::time_point program_start = game_clock::now();
 
 void (*waiting_hook)() = nullptr;
 
-void on_close_button() { close_request.store(true); }
+void on_close_button()
+{
+    close_request.store(true);
+    log_moment("close button");
+}
 
 // Sleeps until the given moment, a few milliseconds at a time so that a
 // close request is noticed; what was drawn reaches the display at once and

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -314,6 +315,24 @@ struct root_move {
     int value;
 };
 
+// The deepest depth any helper thread finished, with its best move: the
+// move is taken from it when it went deeper than the first thread.
+struct deepest_found {
+    std::mutex lock;
+    int depth = 0;
+    int code = NO_MOVE;
+    int value = 0;
+
+    void offer(int at_depth, int move_code, int move_value)
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (at_depth <= depth) return;
+        depth = at_depth;
+        code = move_code;
+        value = move_value;
+    }
+};
+
 // One depth over the root moves, best first. `best` becomes the best move
 // searched in full at this depth; when the budget runs out first, it keeps
 // the value -INFINITE. A move that the narrow window showed better than the
@@ -367,7 +386,7 @@ void allow_share(search_state &s, double start, double share)
 // first for the next depth. A depth cut short still counts for what it
 // found, since it searched the last best move first.
 expert_result deepen(search_state &s, const board_state &b, int player, std::vector<root_move> &moves,
-                     int first_depth = 1)
+                     int first_depth = 1, deepest_found *finished = nullptr)
 {
     expert_result found{code_move(moves[0].code), 0, 0, 0, false};
     for (int depth = first_depth; depth < MAX_PLY; ++depth) {
@@ -384,6 +403,7 @@ expert_result deepen(search_state &s, const board_state &b, int player, std::vec
         });
         if (s.stopped) break;
         found.depth_reached = depth;
+        if (finished) finished->offer(depth, best.code, best.value);
         if (best.value > EXPERT_WON || best.value < -EXPERT_WON) {
             found.solved = true;
             break;
@@ -440,9 +460,11 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
 
     allow_share(s, start, EXPERT_OVERRUN);
     // Helpers search the same board in their own order, a depth ahead of
-    // one another, and share what they find through the table; the move is
-    // the first thread's.
+    // one another, and share what they find through the table. The move is
+    // the first thread's, unless a helper finished a deeper depth: then
+    // that depth's best move, which has seen further.
     std::atomic<bool> done{false};
+    deepest_found helpers_found;
     std::vector<std::thread> helpers;
     std::vector<std::unique_ptr<search_state>> helper_states;
     if (budget.node_limit <= 0) {
@@ -454,7 +476,9 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
             std::vector<root_move> order = moves;
             std::uint64_t helper_seed = seed + static_cast<std::uint64_t>(h);
             for (int k = n - 1; k > 0; --k) std::swap(order[k], order[next_random(helper_seed) % (k + 1)]);
-            helpers.emplace_back([&helper, &b, player, order, h]() mutable { deepen(helper, b, player, order, 1 + h); });
+            helpers.emplace_back([&helper, &b, player, order, h, &helpers_found]() mutable {
+                deepen(helper, b, player, order, 1 + h, &helpers_found);
+            });
         }
     }
     expert_result found = deepen(s, b, player, moves);
@@ -463,6 +487,12 @@ expert_result expert_move(const board_state &b, int player, const expert_budget 
     for (std::size_t h = 0; h < helpers.size(); ++h) {
         helpers[h].join();
         found.nodes += helper_states[h]->nodes;
+    }
+    if (!found.solved && helpers_found.depth > found.depth_reached) {
+        found.move = code_move(helpers_found.code);
+        found.value = helpers_found.value;
+        found.depth_reached = helpers_found.depth;
+        found.solved = helpers_found.value > EXPERT_WON || helpers_found.value < -EXPERT_WON;
     }
     return found;
 }

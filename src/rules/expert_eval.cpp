@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/expert_eval.h"
 
-// Six candidate sets played each other at 20000 boards a move, 8 games a
-// pair, every set 40 games (build/bench/kirr_tune 8 20000 1): this one won
-// 62.5 % of its games, the others 42.5 % to 52.5 %.
+// Chosen first among six hand-made sets; then each weight stepped up and
+// down by bench/kirr_tune 10000 400 2512, 400 games a step at 10000 boards
+// a move: no step won clearly but small_cells 2 -> 3 (53.8 %, 95 % from
+// 48.9 % to 58.6 %), which stays out until it also wins at the game's
+// clock.
 const expert_weights EXPERT_WEIGHTS = {16, 0, 2, 6, 2, 12};
 
 int expert_evaluate(const board_state &b, int player, const expert_weights &w)
