@@ -15,10 +15,12 @@ move_random random_for_next_move(const match_state &m)
     return move_random_for(m.seed, static_cast<int>(m.moves.size()));
 }
 
-board_move move_for_hint(const match_state &m)
+board_move move_for_hint(const match_state &m) { return move_for_hint(m, expert_budget{}); }
+
+board_move move_for_hint(const match_state &m, const expert_budget &budget)
 {
     move_random r = random_for_next_move(m);
-    return choose_move(m.position.board, m.player_to_move, EXPERT_LEVEL, r);
+    return expert_move(m.position.board, m.player_to_move, budget, static_cast<std::uint64_t>(draw_number(r))).move;
 }
 
 std::vector<board_move> moves_of(const match_state &m)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "match/board.h"
+#include "rules/expert.h"
 #include "rules/move_random.h"
 
 struct played_move {
@@ -42,8 +43,10 @@ move_random random_for_next_move(const match_state &m);
 
 // The hint: the move the Expert, the strongest level, makes for the player
 // to move, in the time it thinks for a move of its own (about a quarter of
-// a second on the clock).
+// a second on the clock). Tests give it a count of boards instead of the
+// clock, so that a busy machine cannot change the move.
 board_move move_for_hint(const match_state &m);
+board_move move_for_hint(const match_state &m, const expert_budget &budget);
 
 // The moves played so far, in order.
 std::vector<board_move> moves_of(const match_state &m);

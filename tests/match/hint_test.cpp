@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hint (H in a turn) shows the Expert's move, the strongest level's.
 // Near the end of a game the Expert proves a win and picks among the
-// winning moves by the match's generator, so its move is known whatever
-// the clock; there it often differs from the Hard level's.
+// winning moves by the match's generator; there it often differs from the
+// Hard level's. The Expert counts boards here instead of watching the
+// clock, so that a slow or busy machine cannot leave the win unproven.
 #include <gtest/gtest.h>
 
 #include "match/match_state.h"
@@ -41,7 +42,7 @@ TEST(hint, shows_the_move_the_expert_proves_and_not_the_hard_levels)
         move_random for_hard = random_for_next_move(m);
         board_move hard = choose_move(m.position.board, 2, HARD_LEVEL, for_hard);
 
-        board_move hint = move_for_hint(m);
+        board_move hint = move_for_hint(m, boards);
         EXPECT_TRUE(same_move(hint, proven.move))
             << "seed " << seed << ": the hint shows cell " << hint.cell << (hint.wall ? " wall" : "")
             << ", the Expert proves cell " << proven.move.cell << (proven.move.wall ? " wall" : "");
