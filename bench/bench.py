@@ -203,12 +203,13 @@ def bench_frame(options):
 
 def bench_pass(options):
     """Length of a chain-reaction pass (goal 100 ms, 7 ticks): a 37-pass
-    chain run through resolve_explosions, timed frame to frame."""
+    chain played and shown as in a match (play_move_shown with the chain's
+    show), timed from one pass's start to the next."""
     f = run_kirr_bench(options, "--frames", 0, "--chains", options.chains)
     return [
-        ("chains run (resolve_explosions calls)", "%d" % f["chains"], ""),
+        ("chains run (play_move_shown calls)", "%d" % f["chains"], ""),
         ("calls that let the match go on", "%d" % f["chain_calls_going_on"], ""),
-        ("passes presented", "%d" % f["passes"], ""),
+        ("passes shown", "%d" % f["passes"], ""),
         ("pass length, mean", "%.2f" % f["pass_mean_ms"], "ms"),
         ("pass length, median", "%.2f" % f["pass_median_ms"], "ms"),
         ("pass length, min .. max", "%.2f .. %.2f" % (f["pass_min_ms"], f["pass_max_ms"]), "ms"),

@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "match/board.h"
+#include "match/chain_effects.h"
 #include "match/frame.h"
 #include "match/match_loop.h"
 #include "match/match_state.h"
@@ -248,14 +249,27 @@ void lay_out_long_chain()
     present_frame();
 }
 
+// The moment each pass begins its wait, noted by the pass hook, which then
+// shows the pass as a match does: its frames on the composite, ending on
+// the plain frame. A pass is timed from one such moment to the next, since
+// a pass now presents several frames.
+std::vector<double> passes_at;
+
+void note_pass(const chain_pass &pass)
+{
+    passes_at.push_back(wall_now());
+    show_chain_effects(pass);
+}
+
 void bench_chains(int chains, int server_pid)
 {
+    set_chain_pass_hook(note_pass);
     std::vector<double> pass_lengths;
     int passes = 0, calls_going_on = 0;
     double wall_total = 0, cpu = 0, thread_cpu = 0, server_cpu = 0;
     for (int chain = 0; chain < chains; ++chain) {
         lay_out_long_chain();
-        frames_presented_at.clear();
+        passes_at.clear();
         double cpu_before = process_cpu_now(), thread_before = thread_cpu_now();
         double server_before = other_process_cpu(server_pid);
         double started = wall_now();
@@ -266,12 +280,13 @@ void bench_chains(int chains, int server_pid)
         thread_cpu += thread_cpu_now() - thread_before;
         server_cpu += other_process_cpu(server_pid) - server_before;
         calls_going_on += result;
-        // From one presented frame to the next is one pass: every pass
-        // presents its frame after much the same work from its start.
-        const std::vector<double> &at = frames_presented_at;
+        // From one pass's start to the next: each pass does much the same
+        // work before its wait.
+        const std::vector<double> &at = passes_at;
         for (size_t i = 1; i < at.size(); ++i) pass_lengths.push_back(at[i] - at[i - 1]);
         passes += static_cast<int>(at.size());
     }
+    set_chain_pass_hook(nullptr);
     std::printf("chains %d\n", chains);
     std::printf("chain_calls_going_on %d\n", calls_going_on);
     std::printf("passes %d\n", passes);
