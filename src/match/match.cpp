@@ -24,7 +24,6 @@ namespace {
 bool won = false;
 }
 
-
 move_source source_for(const match_players &players, int player)
 {
     switch (players.player[player].kind) {
