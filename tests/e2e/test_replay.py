@@ -137,7 +137,11 @@ class RecordedComputer(MatchTest):
             session.press("Return")
             session.wait_board()
             session.wait_turn(1)
-            session.press("Return")                    # a1 at once
+            # b1 at once: an edge cell holds three, so the random computer
+            # cannot burst it with one drop and end the match (a corner it can).
+            session.press("Right")
+            session.wait_turn(1, 1, 0)
+            session.press("Return")
             session.wait_turn(1)
             time.sleep(2.5)                            # a long pause before the next
             # The hint: the cursor walks to the Expert's move for this position.
