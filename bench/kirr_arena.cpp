@@ -14,7 +14,10 @@
 // rival keeps its table from move to move within a game, and so does the
 // Expert. An Expert side takes options after commas: ",t2" two threads,
 // ",wall" the wall clock, ",nobook" no opening book, ",forget" a fresh
-// table each move, ",w=16/0/2/6/2/12" other evaluation weights.
+// table each move, ",w=16/0/2/6/2/12" other evaluation weights,
+// ",shape=3/3/4/12" another search shape (quiet plies, quiet width, late
+// move, later move), ",bits=N" a table of 2^N slots, ",first=c4" that drop as the opener's first move instead of the book's.
+// A fifth argument "A-opens" has A open every game, to compare openings.
 // Plays GAMES matches on the game's own rules, without a window or sound,
 // A as player 1 in the even-numbered games and as player 2 in the odd
 // ones, every number both sides draw (the searching levels', the engine's
@@ -47,6 +50,7 @@
 
 #include "rules/computer.h"
 #include "rules/expert.h"
+#include "rules/notation.h"
 #include "rules/rules.h"
 #include "session/players.h"
 #include "rival.h"
@@ -81,6 +85,10 @@ struct side {
     // "forget" a fresh table every move, "w=A/B/C/D/E/F" other weights.
     int threads = 1, think_ms = EXPERT_THINK_MS;
     bool wall_clock = false, use_book = true, keep_table = true;
+    bool forced_first = false;
+    int table_bits = EXPERT_TABLE_BITS;
+    expert_shape shape;
+    board_move first{};
     expert_weights weights = EXPERT_WEIGHTS;
     std::shared_ptr<expert_memory> memory;
     std::vector<double> cpu_ms, wall_ms;
@@ -110,6 +118,8 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
     } else if (s.level < 0) {
         std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
         move = sparring_move(b, player, s.engine_ms, thread_cpu_ms, seed).move;
+    } else if (s.level == EXPERT_LEVEL && s.forced_first && b.score[1] + b.score[2] == 0) {
+        move = s.first;
     } else if (s.level == EXPERT_LEVEL) {
         expert_budget budget;
         budget.node_limit = s.expert_nodes;
@@ -117,6 +127,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
         budget.threads = s.threads;
         budget.think_ms = s.think_ms;
         budget.use_book = s.use_book;
+        budget.shape = s.shape;
         budget.weights = &s.weights;
         budget.memory = s.keep_table ? s.memory.get() : nullptr;
         expert_result found = expert_move(b, player, budget, static_cast<std::uint64_t>(draw_number(r)));
@@ -147,7 +158,7 @@ int play_arena_match(side *sides[3], think_times &times, move_random &r)
     empty_board(b);
     for (int p = 1; p <= 2; ++p)
         if (sides[p]->level == RIVAL) sides[p]->table = new_rival_table();
-        else if (sides[p]->level == EXPERT_LEVEL) sides[p]->memory = new_expert_memory();
+        else if (sides[p]->level == EXPERT_LEVEL) sides[p]->memory = new_expert_memory(sides[p]->table_bits);
     int player = 1;
     for (int moves = 0; moves < MOVE_CAP; ++moves) {
         board_move move = side_move(*sides[player], b, player, times, r);
@@ -216,6 +227,18 @@ bool read_side(const char *text, side &s)
         else if (option == "wall") s.wall_clock = true;
         else if (option == "nobook") s.use_book = false;
         else if (option == "forget") s.keep_table = false;
+        else if (option.rfind("shape=", 0) == 0) {
+            expert_shape &h = s.shape;
+            if (std::sscanf(option.c_str() + 6, "%d/%d/%d/%d", &h.quiet_plies, &h.quiet_width, &h.late_move,
+                            &h.later_move) != 4)
+                return false;
+        } else if (option.rfind("bits=", 0) == 0) {
+            if (!read_number(option.c_str() + 5, 10, 26, value)) return false;
+            s.table_bits = static_cast<int>(value);
+        } else if (option.rfind("first=", 0) == 0) {
+            if (!read_move(option.substr(6), s.first) || s.first.wall) return false;
+            s.forced_first = true;
+        }
         else if (option.rfind("w=", 0) == 0) {
             expert_weights &w = s.weights;
             if (std::sscanf(option.c_str() + 2, "%d/%d/%d/%d/%d/%d", &w.pieces, &w.cells, &w.small_cells, &w.targets,
@@ -240,10 +263,11 @@ bool read_side(const char *text, side &s)
 int main(int argc, char **argv)
 {
     side a, b;
-    long games = argc == 5 ? std::strtol(argv[3], nullptr, 10) : 0;
-    if (argc != 5 || !read_side(argv[1], a) || !read_side(argv[2], b) || games <= 0) {
+    long games = argc == 5 || argc == 6 ? std::strtol(argv[3], nullptr, 10) : 0;
+    bool a_always_opens = argc == 6 && std::strcmp(argv[5], "A-opens") == 0;
+    if ((argc != 5 && !a_always_opens) || !read_side(argv[1], a) || !read_side(argv[2], b) || games <= 0) {
         std::fprintf(stderr,
-                     "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED  (levels 0 to %d, %d@NODES, engine:MS, rival:MS, rival@NODES)\n",
+                     "usage: kirr_arena LEVEL_A LEVEL_B GAMES SEED [A-opens]  (levels 0 to %d, %d@NODES, engine:MS, rival:MS, rival@NODES)\n",
                      COMPUTER_LEVELS - 1, EXPERT_LEVEL);
         return 2;
     }
@@ -253,7 +277,7 @@ int main(int argc, char **argv)
     long a_first_games = 0, a_first_wins = 0;  // the games A opened
     think_times times;
     for (long game = 0; game < games; ++game) {
-        bool a_first = game % 2 == 0;
+        bool a_first = a_always_opens || game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
         int winner = play_arena_match(sides, times, r);
         // A line a game on the error stream, so that a long run cut short

@@ -19,14 +19,6 @@ constexpr int INFINITE = 2 * WIN;
 constexpr int MAX_PLY = 64;
 constexpr int MOVE_CODES = 2 * CELLS;  // cell * 2, plus 1 for a wall
 constexpr int NO_MOVE = 255;
-// Drops on cells one short of bursting followed past the last full ply,
-// and how many of them at each such ply.
-constexpr int QUIET_PLIES = 3;
-constexpr int QUIET_WIDTH = 3;
-// Moves from this place in the order on are searched shallower first.
-constexpr int LATE_MOVE = 4;
-// From this place on, and with plies enough left, two plies shallower.
-constexpr int LATER_MOVE = 12;
 // How often the clock is read, in boards played.
 constexpr long CLOCK_EVERY = 128;
 // Share of the budget the exact search may take first. In games against
@@ -37,7 +29,6 @@ constexpr long CLOCK_EVERY = 128;
 constexpr double SOLVER_SHARE = 0.2;
 constexpr int CROWDED = 10;
 
-constexpr int TABLE_BITS = 18;
 enum bound_kind : std::uint8_t { NO_ENTRY, EXACT, LOWER, UPPER };
 struct table_entry {
     std::uint64_t key;
@@ -73,9 +64,14 @@ table_entry unpack(std::uint64_t key, std::uint64_t data)
 }  // namespace
 
 struct expert_memory {
-    std::unique_ptr<table_slot[]> slots{new table_slot[std::size_t(1) << TABLE_BITS]};
+    explicit expert_memory(int table_bits)
+        : mask((std::size_t(1) << table_bits) - 1), slots(new table_slot[std::size_t(1) << table_bits])
+    {
+    }
+    std::size_t mask;
+    std::unique_ptr<table_slot[]> slots;
 
-    table_slot &slot_of(std::uint64_t key) { return slots[key & ((std::size_t(1) << TABLE_BITS) - 1)]; }
+    table_slot &slot_of(std::uint64_t key) { return slots[key & mask]; }
     // The entry for the key, or one with bound NO_ENTRY.
     table_entry find(std::uint64_t key)
     {
@@ -93,7 +89,10 @@ struct expert_memory {
     }
 };
 
-std::shared_ptr<expert_memory> new_expert_memory() { return std::make_shared<expert_memory>(); }
+std::shared_ptr<expert_memory> new_expert_memory(int table_bits)
+{
+    return std::make_shared<expert_memory>(table_bits);
+}
 
 namespace {
 
@@ -236,7 +235,7 @@ int quiet_value(search_state &s, const board_state &b, int player, int stand, in
         ++n;
     }
     std::sort(order, order + n, [&](int a, int c) { return bursts[a].stand < bursts[c].stand; });
-    for (int k = 0; k < n && k < QUIET_WIDTH; ++k) {
+    for (int k = 0; k < n && k < s.budget.shape.quiet_width; ++k) {
         const burst &t = bursts[order[k]];
         int value = -quiet_value(s, t.board, 3 - player, t.stand, -beta, -alpha, depth - 1, ply + 1);
         if (s.stopped) return 0;
@@ -250,7 +249,8 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
 {
     if (depth <= 0 || ply >= MAX_PLY)
         return s.exact ? 0
-                       : quiet_value(s, b, player, expert_evaluate(b, player, s.weights), alpha, beta, QUIET_PLIES, ply);
+                       : quiet_value(s, b, player, expert_evaluate(b, player, s.weights), alpha, beta,
+                                     s.budget.shape.quiet_plies, ply);
     // The exact search keeps its boards apart from the evaluating one's.
     std::uint64_t key = board_key(b, player) ^ (s.exact ? 0x5bd1e995ULL : 0);
     table_entry entry = s.table.find(key);
@@ -284,9 +284,10 @@ int search_value(search_state &s, const board_state &b, int player, int alpha, i
             // Late quiet moves are first looked at one ply shallower (the
             // latest two when plies are left), and again in full only when
             // they seem to do better.
-            int reduction = depth < 3 || k < LATE_MOVE || bursts(b, codes[k]) || s.exact ? 0
-                            : depth >= 5 && k >= LATER_MOVE                              ? 2
-                                                                                          : 1;
+            const expert_shape &shape = s.budget.shape;
+            int reduction = depth < 3 || k < shape.late_move || bursts(b, codes[k]) || s.exact ? 0
+                            : depth >= 5 && k >= shape.later_move                              ? 2
+                                                                                               : 1;
             value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1 - reduction, ply + 1);
             if (reduction && value > alpha && !s.stopped)
                 value = -search_value(s, next, 3 - player, -alpha - 1, -alpha, depth - 1, ply + 1);

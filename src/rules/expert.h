@@ -24,8 +24,24 @@ constexpr double EXPERT_OVERRUN = 0.96;
 // What the search keeps from one move to the next in a game: its table of
 // boards searched. Keeping it is repeatable under a node budget: the same
 // game played again, from a fresh memory, gives the same moves.
+// Its size is 2 to the power `table_bits` slots of 16 bytes; 16 times as
+// many played even with these at 400,000 boards a move.
+constexpr int EXPERT_TABLE_BITS = 18;
 struct expert_memory;
-std::shared_ptr<expert_memory> new_expert_memory();
+std::shared_ptr<expert_memory> new_expert_memory(int table_bits = EXPERT_TABLE_BITS);
+
+// The shape of the search. Past the last full ply, drops on cells one
+// short of bursting are followed `quiet_plies` further, the best
+// `quiet_width` of them at each. Moves from `late_move` on in the order
+// are searched a ply shallower first, from `later_move` on two. Wider,
+// narrower, deeper and shallower looks past the last ply and earlier
+// reductions all played even with these at 200,000 boards a move.
+struct expert_shape {
+    int quiet_plies = 3;
+    int quiet_width = 3;
+    int late_move = 4;
+    int later_move = 12;
+};
 
 struct expert_budget {
     int think_ms = EXPERT_THINK_MS;
@@ -45,6 +61,7 @@ struct expert_budget {
     int threads = 1;
     // Whether the opening book answers the boards it names.
     bool use_book = true;
+    expert_shape shape;
 };
 
 struct expert_result {

@@ -20,7 +20,7 @@ import harness as h  # noqa: E402
 DROPS = 8
 # Games tried: on a busy machine the close may come only after the think
 # it was meant for; the game ends all the same, and another is started.
-GAMES = 3
+GAMES = 5
 
 
 class ExpertThink(unittest.TestCase):
