@@ -16,7 +16,8 @@
 // ",wall" the wall clock, ",nobook" no opening book, ",forget" a fresh
 // table each move, ",w=16/0/2/6/2/12" other evaluation weights,
 // ",shape=3/3/4/12" another search shape (quiet plies, quiet width, late
-// move, later move), ",bits=N" a table of 2^N slots, ",first=c4" that drop as the opener's first move instead of the book's.
+// move, later move), ",bits=N" a table of 2^N slots, ",first=c4" that
+// drop as the opener's first move instead of the book's.
 // A fifth argument "A-opens" has A open every game, to compare openings.
 // Plays GAMES matches on the game's own rules, without a window or sound,
 // A as player 1 in the even-numbered games and as player 2 in the odd
@@ -79,16 +80,12 @@ struct side {
     long expert_nodes = 0;  // the Expert (or the rival) on a node budget
     int engine_ms = 0;      // the engine's or the rival's time a move
     std::shared_ptr<rival_table> table;
-    // The Expert's options, after commas: "t2" two threads, "wall" the wall
-    // clock instead of the thread's CPU time, "nobook" no opening book, "ms=N"
-    // its time a move,
-    // "forget" a fresh table every move, "w=A/B/C/D/E/F" other weights.
+    // The Expert's options, after commas, as the comment at the top says.
     int threads = 1, think_ms = EXPERT_THINK_MS;
     bool wall_clock = false, use_book = true, keep_table = true;
-    bool forced_first = false;
     int table_bits = EXPERT_TABLE_BITS;
     expert_shape shape;
-    board_move first{};
+    board_move first{-1, false};  // the opener's first drop; cell -1: the search's
     expert_weights weights = EXPERT_WEIGHTS;
     std::shared_ptr<expert_memory> memory;
     std::vector<double> cpu_ms, wall_ms;
@@ -118,7 +115,7 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
     } else if (s.level < 0) {
         std::uint64_t seed = static_cast<std::uint64_t>(draw_number(r)) << 31 | static_cast<std::uint64_t>(draw_number(r));
         move = sparring_move(b, player, s.engine_ms, thread_cpu_ms, seed).move;
-    } else if (s.level == EXPERT_LEVEL && s.forced_first && b.score[1] + b.score[2] == 0) {
+    } else if (s.level == EXPERT_LEVEL && s.first.cell >= 0 && b.score[1] + b.score[2] == 0) {
         move = s.first;
     } else if (s.level == EXPERT_LEVEL) {
         expert_budget budget;
@@ -237,7 +234,6 @@ bool read_side(const char *text, side &s)
             s.table_bits = static_cast<int>(value);
         } else if (option.rfind("first=", 0) == 0) {
             if (!read_move(option.substr(6), s.first) || s.first.wall) return false;
-            s.forced_first = true;
         }
         else if (option.rfind("w=", 0) == 0) {
             expert_weights &w = s.weights;
