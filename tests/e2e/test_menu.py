@@ -168,16 +168,24 @@ class HelpAndCredits(MenuTest):
         background = play.images()[play.MENU_PICTURE].index(0, 0)
         font = play.images()[play.MAIN_FONT]
         with play.Session() as session:
-            image = session.wait_menu()
+            session.wait_menu()
+            # The last step of the fade may reach the lower rows a moment
+            # after the top ones: look at a grab that shows the last item.
+            last = font.render(items[-1], play.WHITE, background)
+            image = session.wait_screen(lambda i: play.shows_picture(i, 155, 170 + 24 * (len(items) - 1), last),
+                                        "the menu's last line", timeout=10)
             for n, text in enumerate(items):
                 self.assertTrue(play.shows_picture(image, 155, 170 + 24 * n,
                                                    font.render(text, play.WHITE, background)),
                                 "%r should stand at (155, %d); grab kept as %s"
                                 % (text, 170 + 24 * n, self.keep(image, "items")))
             session.press("n")
-            network = session.wait_screen(play.network_screen_shown, "the network screen")
-            self.assertTrue(play.shows_picture(network, 155, 194,
-                                               font.render("J)oin a game", play.WHITE, background)))
+            # The window takes a new screen a band of rows at a time, so a
+            # grab may catch "H)ost" before "J)oin": wait for the whole pair.
+            join = font.render("J)oin a game", play.WHITE, background)
+            session.wait_screen(lambda i: play.network_screen_shown(i)
+                                and play.shows_picture(i, 155, 194, join),
+                                "the network screen, J)oin under H)ost")
             session.press("Escape")
             self.wait_back_without_fade(session, play.network_screen_shown)
 
