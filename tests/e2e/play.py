@@ -318,6 +318,54 @@ def menu_shown(image):
         count_colour(image, white, 40, 150, 150, 330) == 0
 
 
+MENU_ITEMS = ["D)emo", "1) Player game", "2) Player game", "N)etwork game", "P)uzzles",
+              "H)elp", "A)bout", "O)ptions", "Q)uit to OS"]
+MENU_CREDIT_LINE = "Kirr! (c) 2026 the Kirr! team - made with Allegro"
+
+
+def draw_text(pixels, width, font, text, left, top, ink):
+    """Draws a text the way textout does with no text background: only the
+    glyphs' set pixels, in ink, into a bytearray of palette indices."""
+    x = left
+    for char in text:
+        glyph_width, glyph_height, rows = font.glyph(char)
+        for y in range(glyph_height):
+            for dx in range(glyph_width):
+                if rows[y][dx]:
+                    pixels[(top + y) * width + x + dx] = ink
+        x += glyph_width
+
+
+_whole_menu = []
+
+
+def whole_menu_rgb():
+    """The whole main menu screen as the game draws it, as RGB bytes: the
+    screen cleared to the menu picture's top-left colour, the picture on top,
+    the nine items at x 155 from y 170, 24 apart, and the credit line
+    centred at y 440, all in the white index."""
+    if not _whole_menu:
+        picture, font = images()[MENU_PICTURE], images()[MAIN_FONT]
+        width, height = h.SCREEN_WIDTH, h.SCREEN_HEIGHT
+        pixels = bytearray([picture.index(0, 0)]) * (width * height)
+        for y in range(min(picture.height, height)):
+            pixels[y * width:y * width + width] = picture.indices[y * picture.width:y * picture.width + width]
+        for n, text in enumerate(MENU_ITEMS):
+            draw_text(pixels, width, font, text, 155, 170 + 24 * n, WHITE)
+        draw_text(pixels, width, font, MENU_CREDIT_LINE, 320 - font.text_length(MENU_CREDIT_LINE) // 2, 440, WHITE)
+        colours = [bytes(screen_colour(i)) for i in range(256)]
+        _whole_menu.append(b"".join(colours[i] for i in pixels))
+    return _whole_menu[0]
+
+
+def whole_menu_shown(image):
+    """The main menu fully faded in on every row, pixel for pixel.  A new
+    screen reaches the window a band of rows at a time, top first, so a grab
+    for which menu_shown holds may still show the last fade step's colours
+    further down."""
+    return image.rgb == whole_menu_rgb()
+
+
 def network_screen_shown(image):
     """The network screen's choice: "H)ost a game" where the menu's first
     line stands, over the menu's picture."""

@@ -75,7 +75,10 @@ def font_height(font_object):
 class HelpAndCredits(MenuTest):
     def test_help_flashes_its_line_then_covers_the_lower_screen_until_escape(self):
         with play.Session() as session:
-            menu = session.wait_menu()
+            session.wait_menu()
+            # The grabs below are compared with this one row for row: it
+            # must show the last fade step on every row, not only the top.
+            menu = session.wait_screen(play.whole_menu_shown, "the whole menu faded in", timeout=10)
 
             # While H is held nothing happens; the flash follows the release.
             with session.xvfb.holding("h"):
@@ -121,6 +124,13 @@ class HelpAndCredits(MenuTest):
         def second_page(image):
             return play.text_shown(image, play.MAIN_FONT, "Capture and corners", 320, HELP_TOP + 4,
                                    play.WHITE, play.BLACK)
+        font = play.images()[play.STATUS_FONT]
+        keys = [(text, HELP_TOP + 40 + 2 * 62 + 18 + font_height(play.MAIN_FONT) + 4 + 12 * y)
+                for text, y in (("Mouse", 0), ("F11", 1), ("U, Ctrl+Z", 2), ("Ctrl+Y", 3), ("H", 4), ("L", 5),
+                                ("P", 6))]
+
+        def key_named(image, text, top):
+            return play.shows_picture(image, 24, top, font.render(text, play.WHITE, play.BLACK))
         with play.Session() as session:
             menu = session.wait_menu()
             session.press("h")
@@ -130,13 +140,17 @@ class HelpAndCredits(MenuTest):
             self.assertTrue(play.rows_equal(page, menu, 0, HELP_TOP),
                             "the second page should keep rows 0..116 of the menu; grab kept as %s"
                             % self.keep(page, "help_2"))
-            font = play.images()[play.STATUS_FONT]
-            for text, y in (("Mouse", 0), ("F11", 1), ("U, Ctrl+Z", 2), ("Ctrl+Y", 3), ("H", 4), ("L", 5),
-                            ("P", 6)):
-                top = HELP_TOP + 40 + 2 * 62 + 18 + font_height(play.MAIN_FONT) + 4 + 12 * y
-                self.assertTrue(play.shows_picture(page, 24, top, font.render(text, play.WHITE, play.BLACK)),
-                                "%r should be named on the second page; grab kept as %s"
-                                % (text, self.keep(page, "help_keys")))
+            # The page reaches the window a band of rows at a time, its
+            # caption first: the keys further down are read from a grab
+            # that shows them all.
+            try:
+                session.wait_screen(lambda i: second_page(i) and all(key_named(i, text, top) for text, top in keys),
+                                    "the second help page down to its last key", timeout=10)
+            except TimeoutError as failure:
+                image = session.grab()
+                self.fail("the second page should name %r; %s; grab kept as %s"
+                          % ([text for text, top in keys if not key_named(image, text, top)], failure,
+                             self.keep(image, "help_keys")))
             session.press("Escape")
             self.wait_back_without_fade(session, second_page)
 
