@@ -89,6 +89,24 @@ class PuzzleLadder(MatchTest):
         self.assertEqual(session.quit_from_menu(), 0, session.game.output())
         self.assertEqual(session.folder.read("kirr.ini"), settings)
 
+    def steady_turn(self, session, mover):
+        """A grab of the mover's turn, its cursor on (0, 0), to compare the
+        board with later: the first that agrees on the board with the grab
+        before it that showed the cursor too.  The puzzle's lines, its board
+        and the turn's cursor may reach the window in one update, a band of
+        rows at a time, so the first grab with the cursor may still show
+        lower cells as they were before."""
+        earlier = []
+
+        def steady(image):
+            if not play.cursor_shown_on_grab(image, 0, 0, mover):
+                return False
+            if earlier and cells_differing(earlier[0], image) == []:
+                return True
+            earlier[:] = [image]
+            return False
+        return session.wait_screen(steady, "player %d's turn on a board that stays as it is" % mover)
+
     def wait_line(self, session, text, top, what):
         return session.wait_screen(lambda image: line_shown(image, text, top), what)
 
@@ -112,21 +130,23 @@ class PuzzleLadder(MatchTest):
 
             # The second: a wrong drop, its refutation, the position back.
             self.wait_line(session, heading(2, len(ladder), second), TITLE_Y, "the second puzzle")
-            start = session.wait_turn(second["mover"])
+            start = self.steady_turn(session, second["mover"])
             self.walk_and_drop(session, wrong)
-            refuted = self.wait_line(session, "Not that one. This answer refutes it:", IDEA_Y,
-                                     "the wrong drop called wrong")
-            self.assertNotEqual(cells_differing(start, refuted), [], "the wrong drop should show")
+            # The lines at the top reach the window before the board below
+            # them: each check of the board waits for a grab that shows both.
+            refuted = session.wait_screen(
+                lambda image: line_shown(image, "Not that one. This answer refutes it:", IDEA_Y)
+                and cells_differing(start, image) != [], "the wrong drop called wrong and shown")
             answered = session.wait_screen(
                 lambda image: not line_shown(image, "Not that one. This answer refutes it:", IDEA_Y)
                 and not line_shown(image, second["idea"], IDEA_Y), "the refuting answer")
             self.wait_line(session, second["idea"], IDEA_Y, "the position back for another try")
-            back = session.wait_turn(second["mover"])
             self.assertNotEqual(cells_differing(refuted, answered) + cells_differing(start, answered), [],
                                 "the refuting answer should show on the board")
-            self.assertEqual(cells_differing(start, back), [],
-                             "the position should return as it was; grab kept as %s"
-                             % self.keep(back, "puzzle_back"))
+            session.wait_turn(second["mover"])
+            session.wait_screen(lambda image: line_shown(image, second["idea"], IDEA_Y)
+                                and cells_differing(start, image) == [],
+                                "the position back as it was, the idea above it")
 
             self.walk_and_drop(session, second["solution"])
             if second["goal"] == "win" and second["depth"] == 1:
@@ -163,17 +183,17 @@ class PuzzleLadder(MatchTest):
             session.wait_menu()
             session.press("p")
             self.wait_line(session, heading(number, len(ladder), p), TITLE_Y, "a win in 2")
-            start = session.wait_turn(p["mover"])
+            start = self.steady_turn(session, p["mover"])
             self.walk_and_drop(session, p["solution"])
-            answered = session.wait_screen(
-                lambda image: any(line_shown(image, "They answered %s. Go on." % cell, IDEA_Y) for cell in cells),
-                "the best defence played", timeout=30)
-            self.assertNotEqual(changed(start, answered), set(), "the exchange should show on the board")
+            # The line at the top reaches the window before the board below
+            # it: each check of the board waits for a grab that shows both.
+            session.wait_screen(
+                lambda image: any(line_shown(image, "They answered %s. Go on." % cell, IDEA_Y) for cell in cells)
+                and changed(start, image) != set(), "the best defence played and the exchange on the board",
+                timeout=30)
             session.press("u")
-            back = self.wait_line(session, p["idea"], IDEA_Y, "the puzzle's start again")
-            self.assertEqual(changed(start, back), set(),
-                             "U should take back the drop and its answer; grab kept as %s"
-                             % self.keep(back, "puzzle_taken_back"))
+            session.wait_screen(lambda image: line_shown(image, p["idea"], IDEA_Y) and changed(start, image) == set(),
+                                "U taking back the drop and its answer: the puzzle's start again")
             self.leave_and_quit(session, OLD_LINES + "\nPuzzles = %d" % (number - 1))
 
 
