@@ -25,6 +25,14 @@ REFUSED_TEXT = "A message was refused; the network game is closed"
 SILENCE = 10.0
 
 
+def glowing_over(image, caption):
+    """The red banner glowing, which it does only once it rests, and the
+    caption under the status lines.  The banner at rest and the caption
+    reach the window in one update, a band of rows at a time, the glow
+    after it: a grab whose banner glows shows them both whole."""
+    return play.banner_extent(image, "red", row_step=8)[3] - {0} and play.caption_shown(image, caption)
+
+
 def session(port, user):
     return play.Session(args=("!", "-port", str(port)), env={"USER": user})
 
@@ -94,14 +102,10 @@ class NetworkTest(unittest.TestCase):
             s.press("Return")                                   # move 3: a1 explodes
             peer.expect("received move 3 a1 ")
             peer.expect("digest ok")
-            image = s.wait_screen(lambda i: play.banner_extent(i, "red")[0] > 2000, "the banner")
-            time.sleep(1.0)
-            image = s.grab()
+            image = s.wait_screen(lambda i: glowing_over(i, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
+                                  "the banner at rest, glowing, over the running score")
             self.assertLess(play.banner_mismatch(image, KIRR_LI, "red"), 0.15,
                             "the banner should say Kirr Li won; kept as %s" % self.keep(image, "banner"))
-
-            self.assertTrue(play.caption_shown(image, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
-                            "the glow should show the running score; kept as %s" % self.keep(image, "score"))
 
             s.press("space")                                    # on to the rematch
             peer.expect("received rematch")
@@ -239,8 +243,11 @@ class NetworkTest(unittest.TestCase):
             s.wait_screen(dropped, "the drop on f3", timeout=5)
             self.assertFalse(walked, "a cursor walked to the drop; kept as %s" % (
                 self.keep(walked[0], "walk") if walked else ""))
-            s.wait_turn(1)
-            self.assertFalse(play.caption_shown(s.grab(), "Rkirr is thinking"))
+            # The turn's cursor and the words under the status lines may
+            # reach the window in one update, the cursor's rows first.
+            s.wait_screen(lambda i: play.cursor_shown_on_grab(i, 0, 0, 1) and
+                          not play.caption_shown(i, "Rkirr is thinking"),
+                          "player 1's turn, Rkirr no longer said to think")
 
     def test_a_silent_guest_is_waited_for_then_gone_after_the_time_out(self):
         port = net.free_port()
@@ -345,15 +352,11 @@ class NetworkTest(unittest.TestCase):
                                          % (who, column, row, wrong[:3],
                                             self.keep(shot, who, a if who == "alice" else b)))
             a.press("Return")                                   # alice a1: the chain wins
-            for s in (a, b):
-                s.wait_screen(lambda i: play.banner_extent(i, "red")[0] > 2000, "the banner on both")
-            time.sleep(1.0)
             for s, who in ((a, "alice"), (b, "bob")):
-                image = s.grab()
+                image = s.wait_screen(lambda i: glowing_over(i, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
+                                      "%s's banner at rest, glowing, over the score" % who)
                 self.assertLess(play.banner_mismatch(image, KIRR_LI, "red"), 0.15,
                                 "%s's banner should say Kirr Li won; kept as %s" % (who, self.keep(image, who)))
-                self.assertTrue(play.caption_shown(image, "Kirr Li 1 - 0 Rkirr  -  Space: a rematch"),
-                                "%s's glow should show the score; kept as %s" % (who, self.keep(image, who)))
 
             # The rematch: bob is player 1 now, on the left, and moves first.
             a.press("space")
