@@ -147,18 +147,30 @@ class RecordedComputer(MatchTest):
             # The hint: the cursor walks to the Expert's move for this position.
             session.press("h")
             hint_cell = []
+            # On its way the cursor shows on each cell it passes once, for a
+            # moment; on the cell where the walk ends the turn's cursor blinks.
+            # The hint's cell is the one where the cursor is seen three times
+            # with a grab without it between each two, and no other cell between.
+            seen = {"cell": None, "times": 0, "gone": False}
 
-            def cursor_somewhere(image):
-                for column in range(6):
-                    for row in range(4):
-                        left, top, _, _ = play.cursor_rectangle(column, row)
-                        if play.shows_picture(
-                                image, left, top, play.images()[play.PIECE_PICTURE_1]):
-                            hint_cell[:] = [(column, row)]
-                            return True
-                return False
-            time.sleep(4)                              # the search and the walk end
-            session.wait_screen(cursor_somewhere, "the cursor at the hint", timeout=10)
+            def cursor_resting(image):
+                cells = [(column, row) for column in range(6) for row in range(4)
+                         if play.cursor_shown_on_grab(image, column, row, 1)]
+                if not cells:
+                    seen["gone"] = seen["cell"] is not None
+                    return False
+                if cells[0] != seen["cell"]:
+                    seen.update(cell=cells[0], times=1, gone=False)
+                elif seen["gone"]:
+                    seen.update(times=seen["times"] + 1, gone=False)
+                if seen["times"] < 3:
+                    return False
+                hint_cell[:] = [cells[0]]
+                return True
+            # The turn's cursor blinking on a1 before the H is taken is no
+            # hint: the grabs begin once the game has long had the key.
+            time.sleep(4)
+            session.wait_screen(cursor_resting, "the cursor blinking where the hint's walk ended")
             session.press("Return")                    # dropped where the hint led
             # The Expert's move may win at once against the random player; else
             # the computer answers and the match is left for the menu.
