@@ -39,10 +39,22 @@ class DisplayTest(unittest.TestCase):
         session.xvfb.picture = place
 
     def assert_blocks(self, session, scale, left, top):
-        image = session.xvfb.grab_display()
-        broken = image.broken_blocks(scale, left, top)
-        self.assertEqual(broken, [], "rows whose %dx%d blocks are not of one colour" % (scale, scale))
-        return image
+        """Waits for a grab of the whole display whose picture is made of
+        whole scale x scale blocks; returns it.  A new frame reaches the
+        window a band of rows at a time, so a grab taken while one arrives
+        (the fade's last steps, the turn's cursor and fighters) may show a
+        block's upper rows new and its lower rows as they were."""
+        last = []
+
+        def whole():
+            last[:] = [session.xvfb.grab_display()]
+            return not last[0].broken_blocks(scale, left, top)
+        try:
+            h.wait_for(whole, h.START_TIMEOUT, "a grab of whole blocks")
+        except TimeoutError:
+            self.assertEqual(last[0].broken_blocks(scale, left, top), [],
+                             "rows whose %dx%d blocks are not of one colour" % (scale, scale))
+        return last[0]
 
 
 class ScaledWindow(DisplayTest):
