@@ -136,6 +136,10 @@ class WinningMatch(MatchTest):
             shot = self.screenshot(session)
             self.assert_marks(shot, {(1, 0): 1}, 2, (1, 0), "after player 1's drop")
             session.press("Return")                    # player 2 in the corner
+            # F1 is read in the same pass of the turn as the drop's key: a
+            # game that takes the Enter late may save the board before the
+            # drop.  The next turn's cursor shows the drop has been played.
+            session.wait_turn(1)
             shot = self.screenshot(session)            # player 1's second turn
             self.assert_marks(shot, {(0, 0): 2}, 1, (1, 1), "after player 2's drop")
             backdrop = play.backdrop_of(shot)
@@ -286,6 +290,7 @@ class HumanTurnKeys(MatchTest):
             # Up in row 0 does nothing: the drop lands on (0, 0).
             session.press("Up")
             session.press("Return")
+            session.wait_turn(2)
             shot = self.screenshot(session)
             first_piece = play.cell_expectation(
                 0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(1))], outline=True)
@@ -301,6 +306,7 @@ class HumanTurnKeys(MatchTest):
             session.xvfb.key_up("Right")
             time.sleep(0.1)
             session.xvfb.key_up("Return")
+            session.wait_turn(1)
             shot = self.screenshot(session)
             self.assert_cell(shot, 1, 0, play.cell_expectation(
                 1, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))]),
@@ -382,6 +388,7 @@ class WithoutBackgrounds(MatchTest):
             self.assertEqual(play.frame_tiles_differing(shot, skip=near_fighters), [])
             self.assert_status(shot, (0, 0), (3, 3))
             session.press("Return")
+            session.wait_turn(2)
             shot = self.screenshot(session)
             self.assert_cell(shot, 0, 0, play.cell_expectation(
                 0, 0, black, [(play.BOTTOM_RIGHT, self.piece(1))], outline=True),
