@@ -111,7 +111,9 @@ class TakeBack(MatchTest):
             session.press("u")
             session.wait_turn(1)
             shot = self.screenshot(session)
-            self.assertEqual(play.banner_extent(session.grab(), "red")[0], 0, "the banner should be gone")
+            # The board redrawn for the turn reaches the window a band of
+            # rows at a time, the cursor's rows above the banner's first.
+            session.wait_screen(lambda image: play.banner_extent(image, "red")[0] == 0, "the banner gone")
             self.assert_cell(shot, 0, 0, play.cell_expectation(
                 0, 0, backdrop, [(play.BOTTOM_RIGHT, self.piece(2))], outline=True), "player 2's corner back")
             self.assert_cell(shot, 1, 0, play.cell_expectation(
