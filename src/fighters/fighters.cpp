@@ -94,7 +94,9 @@ void draw_fighters()
     for (int player = 1; player <= 2; ++player) {
         if (!character_datafile[player]) continue;
         BITMAP *frame = frame_bitmap(player, fighters[player].frame);
-        draw_sprite(composite, frame, fighter_left_x(player, frame->w), fighter_top_y(player, frame->h));
+        int left = fighter_left_x(player, frame->w), top = fighter_top_y(player, frame->h);
+        draw_sprite(composite, frame, left, top);
+        draw_struck_flash(composite, frame, left, top, player);
     }
     draw_hit_spark(composite);
     set_clip_rect(composite, clip_left, clip_top, clip_right, clip_bottom);

@@ -2,6 +2,7 @@
 #include "fighters/hit_spark.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "fighters/fight_sounds.h"
 #include "fighters/fighters.h"
@@ -55,6 +56,38 @@ void draw_rays(BITMAP *target, int cx, int cy, int direction, double long_ray, d
     }
 }
 
+// How far toward a warm white the struck fighter's colours go on the step a
+// blow lands: the whole body a little, the pixels round the blow much more.
+constexpr double FLASH_BODY = 0.15, FLASH_NEAR = 0.45;
+constexpr int FLASH_NEAR_REACH = 16;
+
+// Each palette entry's lighter counterparts, made again whenever the
+// palette is not the one they were made for.
+struct flash_colours {
+    RGB made_for[PAL_SIZE];
+    unsigned char body[PAL_SIZE], near[PAL_SIZE];
+    bool made = false;
+};
+
+const flash_colours &current_flash_colours()
+{
+    static flash_colours f;
+    const RGB *palette = game_palette();
+    if (f.made && std::memcmp(f.made_for, palette, sizeof f.made_for) == 0) return f;
+    std::memcpy(f.made_for, palette, sizeof f.made_for);
+    for (int i = 0; i < PAL_SIZE; ++i) {
+        auto toward = [&](double t, int c, int white) { return int(std::lround(c + (white - c) * t)); };
+        f.body[i] = static_cast<unsigned char>(nearest_entry(toward(FLASH_BODY, palette[i].r, 63),
+                                                             toward(FLASH_BODY, palette[i].g, 61),
+                                                             toward(FLASH_BODY, palette[i].b, 54)));
+        f.near[i] = static_cast<unsigned char>(nearest_entry(toward(FLASH_NEAR, palette[i].r, 63),
+                                                             toward(FLASH_NEAR, palette[i].g, 61),
+                                                             toward(FLASH_NEAR, palette[i].b, 54)));
+    }
+    f.made = true;
+    return f;
+}
+
 }  // namespace
 
 const strike_point *const strike_points[] = {kirr_li_blows, rkirr_blows, zang_kirr_blows, bob_blows};
@@ -88,6 +121,26 @@ bool hit_spark_at(int &x, int &y, int &age)
     y = current.y;
     age = current.age;
     return true;
+}
+
+int flashed_colour(int colour, bool near_the_blow)
+{
+    const flash_colours &f = current_flash_colours();
+    return (near_the_blow ? f.near : f.body)[colour & 255];
+}
+
+void draw_struck_flash(BITMAP *target, BITMAP *frame, int left, int top, int player)
+{
+    if (current.player == 0 || current.age != 0 || !images) return;
+    if (player != other_player(current.player) || fighters[player].frame != STRUCK_FRAME) return;
+    for (int y = 0; y < frame->h; ++y)
+        for (int x = 0; x < frame->w; ++x) {
+            int c = getpixel(frame, x, y);
+            if (c <= 0) continue;
+            int dx = left + x - current.x, dy = top + y - current.y;
+            putpixel(target, left + x, top + y,
+                     flashed_colour(c, dx * dx + dy * dy <= FLASH_NEAR_REACH * FLASH_NEAR_REACH));
+        }
 }
 
 void draw_hit_spark(BITMAP *target)

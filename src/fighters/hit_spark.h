@@ -33,6 +33,14 @@ void put_out_hit_spark();
 // 1 the embers); false when there is none.
 bool hit_spark_at(int &x, int &y, int &age);
 
+// The struck fighter lights up on the step a blow lands, the whole body a
+// little and round the blow much more, so that each hit registers on the
+// one struck frame and shows where it landed. Draws `player`'s frame, just
+// drawn at (left, top), again in lighter colours when it is the one struck.
+void draw_struck_flash(BITMAP *target, BITMAP *frame, int left, int top, int player);
+// A colour of the struck fighter's frame as the flash shows it.
+int flashed_colour(int colour, bool near_the_blow);
+
 // Draws the spark onto the bitmap while the other fighter still takes the
 // blows (shows the struck frame).
 void draw_hit_spark(BITMAP *target);

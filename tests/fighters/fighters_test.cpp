@@ -14,6 +14,7 @@
 #include "fighters/fighters.h"
 #include "fighters/hit_spark.h"
 #include "fighters/roster.h"
+#include "present/assets.h"
 #include "present/catalogue.h"
 #include "present/layers.h"
 #include "session/players.h"
@@ -383,8 +384,9 @@ TEST_F(fighter_test, nothing_of_a_fighter_is_drawn_from_the_ground_line_down)
     }
 }
 
-// Pixels of the composite round (x, y) that are neither fighter's frame nor
-// the colour the composite started with: what a spark painted there.
+// Pixels of the composite round (x, y) that are neither fighter's frame,
+// plain or lit by a blow, nor the colour the composite started with: what a
+// spark painted there.
 int spark_pixels_round(int x, int y, int reach)
 {
     int n = 0;
@@ -393,7 +395,9 @@ int spark_pixels_round(int x, int y, int reach)
             int c = getpixel(composite, px, py);
             bool frame = false;
             for (int player = 1; player <= 2; ++player)
-                for (int f = 0; f < FAKE_CHARACTER_FRAMES; ++f) frame |= c == frame_colour(player, f);
+                for (int f = 0; f < FAKE_CHARACTER_FRAMES; ++f)
+                    for (int lit : {-1, 0, 1})
+                        frame |= c == (lit < 0 ? frame_colour(player, f) : flashed_colour(frame_colour(player, f), lit));
             if (!frame && c != COMPOSITE_START_COLOUR) ++n;
         }
     return n;
@@ -446,6 +450,79 @@ TEST_F(fighter_test, a_landed_blow_sparks_where_it_strikes_then_fades_and_goes_o
         toggle_stance();
         int x, y, age;
         EXPECT_FALSE(hit_spark_at(x, y, age));
+    }
+}
+
+// The struck fighter lights up on the step a blow lands: all of it a
+// little, round the blow more, in lighter colours than its own; the step
+// after the blow shows it plain again, and the striker never lights up.
+TEST_F(fighter_test, the_struck_fighter_lights_up_on_the_step_a_blow_lands)
+{
+    auto brightness = [](int c) { return game_palette()[c].r + game_palette()[c].g + game_palette()[c].b; };
+    for (int mover : {1, 2}) {
+        SCOPED_TRACE(mover);
+        int victim = other_player(mover);
+        int plain = frame_colour(victim, STRUCK_FRAME);
+        int body = flashed_colour(plain, false), near = flashed_colour(plain, true);
+        EXPECT_GT(brightness(body), brightness(plain));
+        EXPECT_GT(brightness(near), brightness(body));
+        // Bob's kick (N) lands low, well inside the fake struck frame.
+        choose_character(mover, 3);
+        set_opening_poses();
+        std::strcpy(move_sequence[mover], "GNG");
+        std::strcpy(height_sequence[mover], "000");
+        auto count = [](int colour) {
+            int n = 0;
+            for (int y = 0; y < composite->h; ++y)
+                for (int x = 0; x < composite->w; ++x) n += getpixel(composite, x, y) == colour;
+            return n;
+        };
+        const struct {
+            bool lit;
+        } steps[] = {{false}, {true}, {false}};
+        int index = 0;
+        for (auto &k : steps) {
+            int position = index;
+            step_attack(mover, index);
+            clear_to_color(composite, COMPOSITE_START_COLOUR);
+            draw_fighters();
+            // The striker: plain wherever it is not under the struck
+            // fighter's frame or the spark.
+            int x = 0, y = 0, age = 0;
+            bool spark = hit_spark_at(x, y, age);
+            BITMAP *own = static_cast<BITMAP *>(character_datafile[mover][fighters[mover].frame].dat);
+            BITMAP *struck = static_cast<BITMAP *>(character_datafile[victim][STRUCK_FRAME].dat);
+            int left = fighter_left_x(mover, own->w), top = fighter_top_y(mover, own->h);
+            int struck_left = fighter_left_x(victim, struck->w), struck_top = fighter_top_y(victim, struck->h);
+            int unlit = 0, other = 0;
+            for (int py = top; py < top + own->h; ++py)
+                for (int px = left; px < left + own->w; ++px) {
+                    bool under = px >= struck_left && px < struck_left + struck->w && py >= struck_top &&
+                                 py < struck_top + struck->h;
+                    bool sparked = spark && (px - x) * (px - x) + (py - y) * (py - y) <= 40 * 40;
+                    if (under || sparked) continue;
+                    (getpixel(composite, px, py) == frame_colour(mover, fighters[mover].frame) ? unlit : other)++;
+                }
+            EXPECT_GT(unlit, 100) << "step " << position;
+            EXPECT_EQ(other, 0) << "step " << position;
+            if (!k.lit) {
+                EXPECT_EQ(count(body) + count(near), 0) << "step " << position;
+                EXPECT_GT(count(plain), 0) << "step " << position;
+                continue;
+            }
+            ASSERT_TRUE(spark);
+            EXPECT_EQ(count(plain), 0) << "the struck body left unlit";
+            EXPECT_GT(count(body), 100);
+            int near_the_blow = 0, near_far_away = 0;
+            for (int py = 0; py < composite->h; ++py)
+                for (int px = 0; px < composite->w; ++px)
+                    if (getpixel(composite, px, py) == near) {
+                        bool close = (px - x) * (px - x) + (py - y) * (py - y) <= 16 * 16;
+                        (close ? near_the_blow : near_far_away)++;
+                    }
+            EXPECT_GT(near_the_blow, 20);
+            EXPECT_EQ(near_far_away, 0);
+        }
     }
 }
 
