@@ -60,14 +60,14 @@ def summary(out_dir):
     for path in sorted(glob.glob(os.path.join(out_dir, "*.games"))):
         games = [line.split() for line in open(path) if line.startswith("game ")]
         n = len(games)
-        wins = sum(1 for g in games if g[-1] == "A")
+        wins = sum(1 for g in games if g[5] == "A")
         opened = [g for g in games if g[3] == "1"]
         answered = [g for g in games if g[3] == "0"]
         low, high = wilson(wins, n)
         print("%-24s %5d %6d %6.1f%% %6.1f-%5.1f %% %4d/%-4d %4d/%-4d" % (
             os.path.basename(path)[:-6], n, wins, 100.0 * wins / n if n else 0, low, high,
-            sum(1 for g in opened if g[-1] == "A"), len(opened),
-            sum(1 for g in answered if g[-1] == "A"), len(answered)), flush=True)
+            sum(1 for g in opened if g[5] == "A"), len(opened),
+            sum(1 for g in answered if g[5] == "A"), len(answered)), flush=True)
 
 
 def uptime():

@@ -148,8 +148,9 @@ board_move side_move(side &s, const board_state &b, int player, think_times &tim
     return move;
 }
 
-// One match; returns the winning player, or 0 when it is unfinished.
-int play_arena_match(side *sides[3], think_times &times, move_random &r)
+// One match; returns the winning player, or 0 when it is unfinished, and
+// adds each move's notation to `moves`.
+int play_arena_match(side *sides[3], think_times &times, move_random &r, std::string &moves)
 {
     board_state b;
     empty_board(b);
@@ -157,8 +158,9 @@ int play_arena_match(side *sides[3], think_times &times, move_random &r)
         if (sides[p]->level == RIVAL) sides[p]->table = new_rival_table();
         else if (sides[p]->level == EXPERT_LEVEL) sides[p]->memory = new_expert_memory(sides[p]->table_bits);
     int player = 1;
-    for (int moves = 0; moves < MOVE_CAP; ++moves) {
+    for (int count = 0; count < MOVE_CAP; ++count) {
         board_move move = side_move(*sides[player], b, player, times, r);
+        moves += (moves.empty() ? "" : " ") + move_text(move);
         if (play_move(b, player, move) == 0) return winner_of(b);
         player = other_player(player);
     }
@@ -275,11 +277,12 @@ int main(int argc, char **argv)
     for (long game = 0; game < games; ++game) {
         bool a_first = a_always_opens || game % 2 == 0;
         side *sides[3] = {nullptr, a_first ? &a : &b, a_first ? &b : &a};
-        int winner = play_arena_match(sides, times, r);
+        std::string moves;
+        int winner = play_arena_match(sides, times, r, moves);
         // A line a game on the error stream, so that a long run cut short
-        // still tells what it played.
-        std::fprintf(stderr, "game %ld A-first %d winner %s\n", game + 1, a_first ? 1 : 0,
-                     winner == 0 ? "none" : (winner == 1) == a_first ? "A" : "B");
+        // still tells what it played, and how.
+        std::fprintf(stderr, "game %ld A-first %d winner %s moves %s\n", game + 1, a_first ? 1 : 0,
+                     winner == 0 ? "none" : (winner == 1) == a_first ? "A" : "B", moves.c_str());
         a_first_games += a_first;
         a_first_wins += a_first && winner == 1;
         if (winner == 0)
