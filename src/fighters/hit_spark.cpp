@@ -75,14 +75,14 @@ const flash_colours &current_flash_colours()
     const RGB *palette = game_palette();
     if (f.made && std::memcmp(f.made_for, palette, sizeof f.made_for) == 0) return f;
     std::memcpy(f.made_for, palette, sizeof f.made_for);
+    // The entry nearest the colour taken the share t of the way to the white.
+    auto lighter = [](const RGB &c, double t) {
+        auto toward = [t](int from, int white) { return int(std::lround(from + (white - from) * t)); };
+        return static_cast<unsigned char>(nearest_entry(toward(c.r, 63), toward(c.g, 61), toward(c.b, 54)));
+    };
     for (int i = 0; i < PAL_SIZE; ++i) {
-        auto toward = [&](double t, int c, int white) { return int(std::lround(c + (white - c) * t)); };
-        f.body[i] = static_cast<unsigned char>(nearest_entry(toward(FLASH_BODY, palette[i].r, 63),
-                                                             toward(FLASH_BODY, palette[i].g, 61),
-                                                             toward(FLASH_BODY, palette[i].b, 54)));
-        f.near[i] = static_cast<unsigned char>(nearest_entry(toward(FLASH_NEAR, palette[i].r, 63),
-                                                             toward(FLASH_NEAR, palette[i].g, 61),
-                                                             toward(FLASH_NEAR, palette[i].b, 54)));
+        f.body[i] = lighter(palette[i], FLASH_BODY);
+        f.near[i] = lighter(palette[i], FLASH_NEAR);
     }
     f.made = true;
     return f;
@@ -133,13 +133,14 @@ void draw_struck_flash(BITMAP *target, BITMAP *frame, int left, int top, int pla
 {
     if (current.player == 0 || current.age != 0 || !images) return;
     if (player != other_player(current.player) || fighters[player].frame != STRUCK_FRAME) return;
+    const flash_colours &f = current_flash_colours();
     for (int y = 0; y < frame->h; ++y)
         for (int x = 0; x < frame->w; ++x) {
             int c = getpixel(frame, x, y);
             if (c <= 0) continue;
             int dx = left + x - current.x, dy = top + y - current.y;
-            putpixel(target, left + x, top + y,
-                     flashed_colour(c, dx * dx + dy * dy <= FLASH_NEAR_REACH * FLASH_NEAR_REACH));
+            bool near_the_blow = dx * dx + dy * dy <= FLASH_NEAR_REACH * FLASH_NEAR_REACH;
+            putpixel(target, left + x, top + y, (near_the_blow ? f.near : f.body)[c & 255]);
         }
 }
 

@@ -177,8 +177,7 @@ class HelpAndCredits(MenuTest):
             self.wait_back_without_fade(session, credits_shown)
 
     def test_nine_lines_the_network_game_and_the_puzzles_below_the_two_player_game(self):
-        items = ["D)emo", "1) Player game", "2) Player game", "N)etwork game", "P)uzzles",
-                 "H)elp", "A)bout", "O)ptions", "Q)uit to OS"]
+        items = play.MENU_ITEMS
         background = play.images()[play.MENU_PICTURE].index(0, 0)
         font = play.images()[play.MAIN_FONT]
         with play.Session() as session:
